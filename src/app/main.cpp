@@ -1,0 +1,42 @@
+#include "foundation/contexte.h"
+#include "foundation/generateur_hasard.h"
+#include "signin/choix_elv.h"
+#include "ui/polices.h"
+#include "ui/seams_qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    vek::ui::installe_substitutions();
+
+    // Yes, No and Cancel in the language of the desktop.
+    QTranslator traduction;
+    if (traduction.load(QLocale::system(), u"qtbase"_s, u"_"_s,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction);
+
+    vek::Globales g;
+    vek::TableLibelles textes;
+    vek::ui::EcranQt ecran;
+    vek::ui::DialoguesQt dialogues(textes, ecran);
+    vek::ui::SonQt son;
+    vek::ui::BureauXdg bureau;
+    vek::HorlogeSysteme horloge;
+    vek::GenerateurHasard hasard;
+    vek::Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran};
+
+    vek::ChoixElv fenetre(ctx);
+    if (!fenetre.demarre(QCoreApplication::applicationDirPath()))
+        return 1;
+    fenetre.showFullScreen();
+    QTimer::singleShot(0, &fenetre, &vek::ChoixElv::accueille);
+    return QApplication::exec();
+}
