@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// File and path services. Names are matched without regard to case, as the other programs
+// of the family expect, so every path goes through `resoudre` before it touches the disk.
+namespace vek {
+
+enum class ErreurFichier {
+    Aucune,
+    Absent,            // no such file, or it cannot be opened for reading
+    TropGrand,         // larger than the reader accepts
+    LectureSeule,      // the file is marked read-only
+    Ecriture,          // the system refused to create, write or replace it
+    CaractereInvalide, // a character that Windows-1252 cannot hold
+};
+
+// The separator of this platform, which ends every folder variable.
+QChar separateur();
+
+// The path as it is spelled on disk: each existing component is looked up without regard
+// to case; components that do not exist yet are kept as given.
+QString resoudre(const QString& chemin);
+
+bool fichier_existe(const QString& chemin);
+// -1 read-only, 0 writable, 2 when the file cannot be opened for reading.
+int lecture_seule(const QString& chemin);
+// True when a file can be created in the folder (given without final separator).
+bool dossier_inscriptible(const QString& dossier);
+QString dossier_parent(const QString& chemin);
+QString nom_fichier(const QString& chemin);
+QString dossier_temporaire();
+
+bool cree_dossier(const QString& dossier);
+bool supprime_fichier(const QString& chemin);
+// Wildcards "*" and "?", without regard to case.
+bool correspond(const QString& nom, const QString& motif);
+// Names (without folder) of the files of the folder that match the pattern, in name order.
+QStringList liste_fichiers(const QString& dossier, const QString& motif);
+
+// Lines end at CR LF, at a lone CR or at a lone LF; a last line without end counts.
+QStringList decoupe_lignes(QByteArrayView octets);
+
+struct Lecture {
+    ErreurFichier erreur = ErreurFichier::Aucune;
+    QStringList lignes;
+    bool ok() const { return erreur == ErreurFichier::Aucune; }
+};
+
+inline constexpr qint64 taille_max_texte = 8 * 1024 * 1024;
+
+Lecture lit_lignes(const QString& chemin, qint64 taille_max = taille_max_texte);
+// The first line of a text file; nothing when the file cannot be read.
+std::optional<QString> premiere_ligne(const QString& chemin);
+std::optional<QByteArray> lit_octets(const QString& chemin, qint64 taille_max = taille_max_texte);
+
+// Each line followed by CR LF, in Windows-1252; nothing when a character cannot be held.
+std::optional<QByteArray> encode_lignes(const QStringList& lignes);
+
+// Whole-file writes go aside first and then replace the file, so a failure leaves the old
+// file whole. A file marked read-only is not replaced.
+ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets);
+ErreurFichier ecrit_lignes(const QString& chemin, const QStringList& lignes);
+// Appends the lines in one write, creating the file when absent.
+ErreurFichier ajoute_lignes(const QString& chemin, const QStringList& lignes);
+// Writes bytes in place at an offset of an existing file (fixed-size records).
+ErreurFichier ecrit_en_place(const QString& chemin, qint64 position, const QByteArray& octets);
+
+} // namespace vek
