@@ -1,0 +1,65 @@
+#include "foundation/demarrage.h"
+
+#include "foundation/fichiers.h"
+#include "foundation/globales.h"
+#include "foundation/table_libelles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vek {
+namespace {
+
+// The folder exists and takes files, or is made so.
+bool dossier_pret(const QString& chemin)
+{
+    if (dossier_inscriptible(chemin))
+        return true;
+    return cree_dossier(chemin) && dossier_inscriptible(chemin);
+}
+
+} // namespace
+
+QString lit_reglage(const QString& chemin, const QString& cle)
+{
+    const Lecture lecture = lit_lignes(chemin, 64 * 1024);
+    for (const QString& brute : lecture.lignes) {
+        const QString ligne = brute.trimmed();
+        if (ligne.startsWith(u'#') || ligne.startsWith(u';'))
+            continue;
+        const qsizetype egal = ligne.indexOf(u'=');
+        if (egal > 0 && ligne.left(egal).trimmed().compare(cle, Qt::CaseInsensitive) == 0)
+            return ligne.mid(egal + 1).trimmed();
+    }
+    return {};
+}
+
+EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme)
+{
+    const QChar sep = separateur();
+    g.fin_ligne = u"\r\n"_s;
+    g.chemin_appli = dossier_programme;
+    if (!g.chemin_appli.endsWith(sep))
+        g.chemin_appli += sep;
+    g.chemin_ressources = resoudre(g.chemin_appli + u"ressourc"_s) + sep;
+    textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
+    textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);
+
+    const QString empreinte = lit_reglage(g.chemin_ressources + QLatin1StringView(fichier_reglages),
+                                          u"mot_de_passe_maitre"_s);
+    g.empreinte_maitre = empreinte.startsWith(u"sha256:"_s, Qt::CaseInsensitive)
+                             ? empreinte.mid(7).toLower()
+                             : QString();
+
+    const QString groupes = resoudre(dossier_parent(g.chemin_appli) + u"_groupes"_s);
+    if (!dossier_pret(groupes))
+        return EchecDemarrage::DossierClasses;
+    g.chemin_groupes = groupes + sep;
+
+    const QString bilan = resoudre(g.chemin_appli + u"_bilan"_s);
+    if (!dossier_pret(bilan))
+        return EchecDemarrage::DossierBilan;
+    g.chemin_bilan = bilan + sep;
+    return EchecDemarrage::Aucun;
+}
+
+} // namespace vek

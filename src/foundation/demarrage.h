@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace vek {
+
+struct Globales;
+class TableLibelles;
+
+enum class EchecDemarrage { Aucun, DossierClasses, DossierBilan };
+
+// Finds every folder from the program's own, loads the text table and the deployment's
+// settings, and makes sure the class and results folders exist and can be written.
+EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme);
+
+// The deployment's settings file, beside the text tables.
+inline constexpr auto fichier_reglages = "VEK.INI";
+// Reads "cle=valeur" lines; "#" and ";" start comments. Empty when absent.
+QString lit_reglage(const QString& chemin, const QString& cle);
+
+} // namespace vek

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QSizeF>
+#include <QString>
+
+// The side effects that tests must control. Each has a real implementation for the program
+// and a scripted one for the tests; screens reach them through one Contexte.
+namespace vek {
+
+enum class Icone { Aucune, Information, Question, Attention, Erreur };
+enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+enum class Reponse { Ok, Annuler, Oui, Non };
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+    virtual Reponse message(const QString& texte, const QString& titre, Icone icone,
+                            Boutons boutons) = 0;
+    // The input box: the answer without surrounding spaces, or "" for Cancel.
+    virtual QString saisie(const QString& question, int longueur_max, bool masque) = 0;
+};
+
+class Son {
+public:
+    virtual ~Son() = default;
+    // Plays a wave file without waiting; a new sound cuts the one playing.
+    virtual void joue(const QString& fichier) = 0;
+};
+
+class Bureau {
+public:
+    virtual ~Bureau() = default;
+    // Whether the desktop associates a program with files of this kind.
+    virtual bool programme_associe(const QString& fichier) const = 0;
+    // Starts the associated program on a file or an address, without waiting.
+    virtual bool lance(const QString& fichier_type, const QString& cible) = 0;
+};
+
+class Horloge {
+public:
+    virtual ~Horloge() = default;
+    virtual QDate aujourdhui() const = 0;
+    virtual double secondes_minuit() const = 0;
+};
+
+// Numbers uniform in [0, 1). Seeding mixes the time into the current state: seeding twice
+// with the same time does not restart the sequence.
+class Hasard {
+public:
+    virtual ~Hasard() = default;
+    virtual void amorce(double temps) = 0;
+    virtual double tire() = 0;
+};
+
+class Ecran {
+public:
+    virtual ~Ecran() = default;
+    // The screen size in twips.
+    virtual QSizeF taille() const = 0;
+};
+
+} // namespace vek

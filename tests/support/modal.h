@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace vek::test {
+
+// Runs the action on the next modal window that opens (a message box, a dialog, a screen
+// opened with exec()), once it is on screen. The test then calls the code that opens it.
+void quand_modal(std::function<void(QWidget*)> action);
+
+} // namespace vek::test
