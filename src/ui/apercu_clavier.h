@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace vek::ui {
+
+// The window sees every key before its controls, also while a text box has the focus.
+// A key that a control ignores travels up to its parents and passes here again, so the
+// handler must swallow (return true) every key it acts on.
+class ApercuClavier final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ApercuClavier)
+public:
+    ApercuClavier(QWidget* fenetre, std::function<bool(QKeyEvent*)> traitement);
+    ~ApercuClavier() override;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    QWidget* m_fenetre;
+    std::function<bool(QKeyEvent*)> m_traitement;
+};
+
+} // namespace vek::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vek::ui {
+
+class EtiquetteBouton;
+
+// A rectangle shape that frames a label used as a command.
+QFrame* forme(QWidget* parent, const QString& nom, double gauche, double haut, double largeur,
+              double hauteur);
+
+// A label at its place in twips.
+QLabel* etiquette(QWidget* parent, const QString& nom, double gauche, double haut, double largeur,
+                  double hauteur);
+
+// The "x" that closes a full-screen window, inside its frame.
+EtiquetteBouton* bouton_fermer(QWidget* parent, const QString& nom, double gauche, double haut,
+                               double largeur, double hauteur);
+
+// Refuses at the keyboard what the class files cannot store: characters outside
+// Windows-1252 and control characters.
+void limite_a_1252(QLineEdit* saisie);
+
+} // namespace vek::ui

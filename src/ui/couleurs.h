@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace vek::ui {
+
+// The sixteen console colours by number.
+QColor couleur_console(int numero);
+
+void fond(QWidget* w, const QColor& couleur);
+void encre(QWidget* w, const QColor& couleur);
+// Transparent label: the parent's background shows through.
+void transparent(QWidget* w);
+
+} // namespace vek::ui

@@ -1,0 +1,78 @@
+#include "ui/etiquette_bouton.h"
+
+#include "ui/couleurs.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace vek::ui {
+
+EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
+    : QLabel(parent)
+{
+    setObjectName(nom);
+    setAccessibleName(nom);
+    setCursor(Qt::PointingHandCursor);
+    set_couleur(1);
+}
+
+void EtiquetteBouton::set_couleur(int console)
+{
+    encre(this, couleur_console(console));
+}
+
+void EtiquetteBouton::en_action(const std::function<void()>& action)
+{
+    QPointer<EtiquetteBouton> moi(this);
+    set_couleur(13);
+    laisse_peindre(this);
+    action();
+    if (!moi)
+        return;
+    set_couleur(1);
+    laisse_peindre(this);
+}
+
+void EtiquetteBouton::mousePressEvent(QMouseEvent* e)
+{
+    if (!isEnabled())
+        return;
+    m_appuye = e->button() == Qt::LeftButton;
+    emit presse(e->button());
+}
+
+void EtiquetteBouton::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool clic =
+        m_appuye && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_appuye = false;
+    if (clic && isEnabled())
+        emit clique();
+}
+
+void EtiquetteBouton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (isEnabled() && e->button() == Qt::LeftButton)
+        emit double_clic();
+}
+
+void EtiquetteBouton::changeEvent(QEvent* e)
+{
+    // A disabled command is greyed, an enabled one keeps the colour it was given.
+    if (e->type() == QEvent::EnabledChange) {
+        QPalette p = palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, couleur_console(8));
+        setPalette(p);
+    }
+    QLabel::changeEvent(e);
+}
+
+void laisse_peindre(QWidget* w)
+{
+    if (w)
+        w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace vek::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace vek::ui {
+
+// The screens name Windows fonts; on this desktop they resolve to metric-compatible ones.
+void installe_substitutions();
+
+// The screens draw a few Wingdings symbols; this desktop has no Wingdings, so each maps to
+// the Unicode symbol of the same meaning.
+QString symbole(int code_wingdings);
+// A font that holds those symbols, at a size in points.
+QFont police_symboles(double points, bool gras = false);
+
+} // namespace vek::ui

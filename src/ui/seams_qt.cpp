@@ -1,0 +1,104 @@
+#include "ui/seams_qt.h"
+
+#include "foundation/boite_saisie.h"
+#include "ui/echelle.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace vek::ui {
+
+DialoguesQt::DialoguesQt(const TableLibelles& textes, const Ecran& ecran)
+    : m_textes(textes)
+    , m_ecran(ecran)
+{
+}
+
+Reponse DialoguesQt::message(const QString& texte, const QString& titre, Icone icone,
+                             Boutons boutons)
+{
+    QMessageBox boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setText(texte);
+    switch (icone) {
+    case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;
+    case Icone::Information: boite.setIcon(QMessageBox::Information); break;
+    case Icone::Question: boite.setIcon(QMessageBox::Question); break;
+    case Icone::Attention: boite.setIcon(QMessageBox::Warning); break;
+    case Icone::Erreur: boite.setIcon(QMessageBox::Critical); break;
+    }
+    switch (boutons) {
+    case Boutons::Ok: boite.setStandardButtons(QMessageBox::Ok); break;
+    case Boutons::OkAnnuler: boite.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Boutons::OuiNon: boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Boutons::OuiNonAnnuler:
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (boite.exec()) {
+    case QMessageBox::Ok: return Reponse::Ok;
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    default: return Reponse::Annuler;
+    }
+}
+
+QString DialoguesQt::saisie(const QString& question, int longueur_max, bool masque)
+{
+    BoiteSaisie boite(m_textes, m_ecran, QApplication::activeWindow());
+    return boite.demande(question, longueur_max, masque);
+}
+
+SonQt::SonQt() = default;
+SonQt::~SonQt() = default;
+
+void SonQt::joue(const QString& fichier)
+{
+    if (!m_effet)
+        m_effet = std::make_unique<QSoundEffect>();
+    m_effet->stop();
+    m_effet->setSource(QUrl::fromLocalFile(fichier));
+    m_effet->play();
+}
+
+bool BureauXdg::programme_associe(const QString& fichier) const
+{
+    const QString xdg_mime = QStandardPaths::findExecutable(u"xdg-mime"_s);
+    if (xdg_mime.isEmpty())
+        return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(fichier).name();
+    QProcess p;
+    p.start(xdg_mime, {u"query"_s, u"default"_s, type});
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    return p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool BureauXdg::lance(const QString&, const QString& cible)
+{
+    // The target goes to the desktop as one URL: no shell ever parses it.
+    const QUrl url = QFileInfo(cible).isAbsolute() ? QUrl::fromLocalFile(cible) : QUrl(cible);
+    return QDesktopServices::openUrl(url);
+}
+
+QSizeF EcranQt::taille() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize t = s ? s->size() : QSize(1024, 768);
+    return {twips(t.width()), twips(t.height())};
+}
+
+} // namespace vek::ui
