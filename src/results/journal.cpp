@@ -1,0 +1,72 @@
+#include "results/journal.h"
+
+#include "foundation/aides.h"
+#include "foundation/contexte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vek {
+
+QString prologue_rtf()
+{
+    return u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+           u"Arial;}{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}{\\f2\\fnil\\fcharset0 Times New "
+           u"Roman;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"_s;
+}
+
+QString chemin_journal(const Globales& g)
+{
+    return g.chemin_bilan + QLatin1StringView(nom_journal);
+}
+
+QStringList entree_exercice(const QString& titre, const QString& classe, const QString& nom,
+                            const QString& ligne, const QString& entete)
+{
+    const QString sure = texte_rtf(ligne);
+    return {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre) + u" - "_s
+                + texte_rtf(classe) + u" - "_s + sure.left(8) + u" - \\b "_s + texte_rtf(nom)
+                + u" \\b0\\par"_s,
+            u"\\pard\\par\\f1\\fs18 "_s + texte_rtf(entete.mid(9)) + u"\\par"_s,
+            sure.mid(9) + u"\\par"_s, QString(80, QChar(0x2014)) + u"\\par"_s};
+}
+
+QStringList entree_selection(const QString& titre, const QString& classe, const QString& nom,
+                             const QStringList& lignes, const QString& entete)
+{
+    QStringList entree = {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre)
+                              + u" - "_s + texte_rtf(classe) + u" - \\b "_s + texte_rtf(nom)
+                              + u"\\b0\\par"_s,
+                          u"\\pard\\par\\f1\\fs18"_s + texte_rtf(entete) + u"\\par"_s,
+                          QString(entete.size(), u'-') + u"\\par"_s};
+    for (const QString& ligne : lignes)
+        entree.append(texte_rtf(ligne) + u"\\par"_s);
+    entree.append(QString(entete.size(), QChar(0x2014)) + u"\\par"_s);
+    return entree;
+}
+
+ErreurFichier ajoute_au_journal(const QString& chemin, const QStringList& entree)
+{
+    if (fichier_existe(chemin))
+        return ajoute_lignes(chemin, entree);
+    return ajoute_lignes(chemin, QStringList{prologue_rtf()} + entree);
+}
+
+ErreurFichier ajouter_journal(const Contexte& ctx, const QString& nom, const QString& ligne)
+{
+    if (ctx.g.option_impression == 0)
+        return ErreurFichier::Aucune;
+    return ajoute_au_journal(chemin_journal(ctx.g),
+                             entree_exercice(ctx.libelle(800), ctx.g.nom_classe, nom, ligne,
+                                             ctx.libelle(830)));
+}
+
+ErreurFichier copie_pour_impression(const QString& journal, const QString& cible)
+{
+    auto octets = lit_octets(journal, 64 * 1024 * 1024);
+    if (!octets)
+        return ErreurFichier::Absent;
+    octets->append("}\r\n");
+    return ecrit_octets(cible, *octets);
+}
+
+} // namespace vek
