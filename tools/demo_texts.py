@@ -1,0 +1,850 @@
+#!/usr/bin/env python3
+"""Build the demo deployment content of vek: the two text tables, the sample
+exercises and the local welcome page.
+
+Texts are kept here as UTF-8 strings and written as Windows-1252 with CR LF;
+encoding is strict so a character the code page cannot hold stops the build.
+Run:  python3 tools/demo_texts.py      (writes demo/, then checks it)
+"""
+
+import os
+import re
+import sys
+
+HERE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "demo")
+RES = os.path.join(HERE, "ressourc")
+EXO = os.path.join(HERE, "EXO")
+CRLF = "\r\n"
+
+# ---------------------------------------------------------------------------
+# Text tables
+# ---------------------------------------------------------------------------
+# A str entry is a comment line (must start with a letter); a tuple is
+# (number, text). "/" inside a text is the line break of the table format.
+
+# Column heading laid over the 80-character results line.
+TITRE_830 = "Date    |" + "Exercice".ljust(45) + "| Nb.|Lien|Aide|Faux|Sec.|"
+
+VIRN = [
+    "VIRN.TXT - textes communs de la famille VIRN",
+    "Format : numero sur trois chiffres, un espace, puis le texte.",
+    "Une barre oblique dans un texte donne un retour a la ligne.",
+    "Toute ligne qui commence par une lettre est un commentaire.",
+    "Boutons communs",
+    (10, "OK"),
+    (11, "Annuler"),
+    (16, "OK"),
+    "Fenetre des bilans a imprimer (fin de seance)",
+    (40, "Bilans à imprimer"),
+    (41, "Imprimer les bilans, puis les effacer"),
+    (42, "Imprimer les bilans et les garder"),
+    (43, "Ne rien faire pour l'instant"),
+    (44, "Effacer les bilans sans les imprimer"),
+    (45, "Des résultats attendent d'être imprimés./"
+         "Que voulez-vous en faire ?"),
+    (46, "Imprimer les bilans, puis les effacer ?"),
+    (47, "Imprimer les bilans et les garder ?"),
+    (48, "Effacer les bilans sans les imprimer ?"),
+    "Classes et mot de passe",
+    (110, "Classe"),
+    (120, "Tapez le mot de passe de l'enseignant :"),
+    "Ecran des prenoms : conseils",
+    (142, "Case libre : clique ici pour écrire ton prénom, puis appuie sur Entrée."),
+    (143, "Clique sur ton prénom pour le choisir."),
+    (144, "Clique encore sur ton prénom pour commencer un exercice "
+          "(clic droit : tes résultats)."),
+    (146, "Classe suivante"),
+    (147, "Classe précédente"),
+    (148, "Quitter le programme"),
+    (149, "À propos de ce programme"),
+    (150, "Réglages de la classe (réservés à l'enseignant)"),
+    "Ecran des prenoms : questions et messages",
+    (153, "Supprimer cet élève de la classe ?"),
+    (156, "Créer une nouvelle classe ?"),
+    (158, "Cet élève a des résultats enregistrés./"
+          "Faut-il effacer aussi ses résultats ?"),
+    (159, "Tape ton code secret :"),
+    (161, "Choisis ton code secret :/3 lettres ou chiffres au plus"),
+    (162, "Afficher le code secret de cet élève ?"),
+    (164, "Ouvrir les réglages de la classe ?"),
+    (167, "Effacer le code secret de cet élève ?"),
+    (168, "Cette classe n'a pas de mot de passe : il n'y a pas de code secret "
+          "à effacer./Le mot de passe se choisit dans les réglages de la classe."),
+    (169, "Cette classe n'a pas de mot de passe : il n'y a pas de code secret "
+          "à afficher./Le mot de passe se choisit dans les réglages de la classe."),
+    "Eleves d'exemple de la premiere classe (14 caracteres au plus)",
+    (200, "Léa"),
+    (201, "Hugo"),
+    (202, "Chloé"),
+    (203, "Nathan"),
+    (204, "Inès"),
+    "Choix de l'exercice et resultats",
+    (300, "Exercices"),
+    (301, "Clique sur l'exercice que tu veux faire."),
+    (302, "Revenir sans choisir d'exercice"),
+    (310, "Tu n'as encore aucun résultat : termine d'abord un exercice."),
+    (313, "Résultats"),
+    (315, "Trier la liste selon cette colonne"),
+    (317, "Aucune ligne n'est sélectionnée : il faut d'abord cliquer sur "
+          "une ligne de la liste."),
+    (318, "Effacer les lignes sélectionnées ?"),
+    (320, "Cliquer sur une ligne pour la sélectionner (Ctrl+clic : plusieurs lignes)"),
+    (321, "Ajouter les lignes sélectionnées aux bilans à imprimer"),
+    (322, "Effacer les lignes sélectionnées (mot de passe de l'enseignant)"),
+    (323, "Fermer les résultats (Échap)"),
+    "Messages du systeme",
+    (585, "Le dossier des classes « _groupes » ne peut pas être créé ou modifié./"
+          "Vérifiez qu'il n'est pas protégé en écriture, puis relancez le programme."),
+    (587, "Le document n'a pas pu être ouvert./"
+          "Vérifiez le programme associé aux fichiers RTF."),
+    "En-tete des colonnes de resultats (80 caracteres, aligne sur les lignes)",
+    (830, TITRE_830),
+]
+
+VEK = [
+    "VEK.TXT - textes propres au programme Vek (exercices a relier)",
+    "Format : numero sur trois chiffres, un espace, puis le texte.",
+    "Une barre oblique dans un texte donne un retour a la ligne.",
+    "Toute ligne qui commence par une lettre est un commentaire.",
+    "Boutons de l'exercice, des resultats et des reglages",
+    (12, "Terminer"),
+    (13, "Imprimer"),
+    (15, "Quitter"),
+    (17, "Aide"),
+    (19, "Effacer"),
+    (20, "Suite"),
+    (23, "Imprimer la sélection"),
+    (24, "Imprimer la liste"),
+    "Reglages de la classe",
+    (240, "Réglages de la classe"),
+    (242, "Nom de la classe"),
+    (243, "Le nom de la classe, tel qu'il apparaît dans la liste des classes"),
+    (245, "Enregistrer les réglages et fermer (Échap : fermer sans enregistrer)"),
+    (250, "Exercices disponibles"),
+    (251, "Exercices de la classe"),
+    (257, "Sons"),
+    (258, "Protéger la classe par un mot de passe"),
+    (259, "Exercices non proposés à la classe. Double-clic : modifier l'exercice"),
+    (260, "Exercices proposés aux élèves. Double-clic : voir l'exercice"),
+    (261, "Chaque élève a aussi un code secret personnel"),
+    (262, "Demander un mot de passe avant les actions réservées à l'enseignant"),
+    (263, "Chaque élève choisit un code secret de 3 caractères, demandé avant "
+          "chaque exercice"),
+    (264, "Jouer des sons pendant les exercices"),
+    (265, "Ajouter à la classe les exercices sélectionnés en haut"),
+    (266, "Retirer de la classe les exercices sélectionnés en bas"),
+    (267, "Garder le bilan de chaque exercice terminé pour l'imprimer"),
+    (268, "Chaque exercice terminé s'ajoute aux bilans proposés à l'impression "
+          "en fin de séance"),
+    (270, "Créer un nouvel exercice avec l'éditeur"),
+    (271, "Imprimer la liste des exercices disponibles"),
+    (272, "Imprimer le contenu des exercices sélectionnés dans la liste du haut"),
+    "Fenetre d'aide de l'exercice",
+    (325, "Aide"),
+    "Editeur d'exercices",
+    (330, "Éditeur d'exercices"),
+    (331, "Aide :"),
+    (332, "Consultation"),
+    (333, "Consigne"),
+    (334, "Texte d'aide"),
+    (335, "Titre"),
+    (336, "Nouveau"),
+    (337, "Nom du fichier :"),
+    (338, "Choisir un fichier"),
+    (339, "Ancien fichier DOS"),
+    (341, "Les modifications non enregistrées de l'exercice affiché seront perdues./"
+          "Voulez-vous continuer ?"),
+    (342, "existe déjà./Voulez-vous le remplacer ?"),
+    (343, "Impossible de créer un fichier sous ce nom./Choisissez un autre nom."),
+    (344, "Supprimer les fichiers des exercices sélectionnés dans la liste du haut"),
+    (345, "Les exercices sélectionnés dans la liste du haut vont être supprimés "
+          "définitivement./Voulez-vous continuer ?"),
+    (346, "Ce fichier est protégé en écriture : il n'a pas été supprimé"),
+    (347, "Ce fichier est protégé en écriture : il ne peut pas être enregistré./"
+          "Choisissez « Enregistrer sous » pour lui donner un autre nom."),
+    (348, "Fichier protégé"),
+    "Menus de l'editeur",
+    (350, "Fichier"),
+    (351, "Nouveau"),
+    (352, "Enregistrer"),
+    (353, "Enregistrer sous"),
+    (354, "Quitter"),
+    (355, "Importer"),
+    (356, "Ouvrir"),
+    (360, "Édition"),
+    (361, "Couper"),
+    (362, "Copier"),
+    (363, "Coller"),
+    (365, "Couper la page"),
+    (366, "Copier la page"),
+    (367, "Coller la page"),
+    (370, "Police"),
+    (371, "Petits caractères"),
+    (372, "Caractères moyens"),
+    (373, "Grands caractères"),
+    (374, "Clavier allemand (ß)"),
+    (375, "Clavier espagnol (á ñ ¿)"),
+    (376, "Clavier français (œ « »)"),
+    "Noms des trois polices (aussi les choix du menu Police)",
+    (377, "Arial"),
+    (378, "Times New Roman"),
+    (379, "Courier New"),
+    (380, "Gras"),
+    "Sons de l'exercice (fichiers du dossier ressourc)",
+    (405, "juste.wav"),
+    (406, "deja.wav"),
+    (407, "choix.wav"),
+    (408, "faux.wav"),
+    "Titre du programme et reglages du deploiement",
+    (800, "Vek - Relier les mots"),
+    (801, "VEK"),
+    (802, "EXO"),
+    (807, "IMPORT"),
+    (808, "*.VEK"),
+    "En-tetes de la barre des scores (colonnes etroites)",
+    (850, "Date"),
+    (851, "Élève"),
+    (852, "Titre"),
+    (853, "Total"),
+    (854, "Liens"),
+    (855, "Aide"),
+    (856, "Faux"),
+    (857, "Temps"),
+    "Explications de l'editeur",
+    (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
+    (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
+    (872, "Exercice en consultation : il ne peut pas être modifié ici."),
+]
+
+# Every number the program looks up.
+REQUIRED = sorted(set(
+    [10, 11, 12, 13, 15, 16, 17, 19, 20, 23, 24]
+    + list(range(40, 49)) + [110, 120, 142, 143, 144]
+    + list(range(146, 151)) + [153, 156, 158, 159, 161, 162, 164, 167, 168, 169]
+    + list(range(200, 205)) + [240, 242, 243, 245, 250, 251]
+    + list(range(257, 269)) + [270, 271, 272]
+    + [300, 301, 302, 310, 313, 315, 317, 318, 320, 321, 322, 323, 325]
+    + list(range(330, 340)) + [341, 342, 343, 344, 345, 346, 347, 348]
+    + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
+    + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
+    + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [870, 871, 872]
+))
+
+# ---------------------------------------------------------------------------
+# Sample exercises
+# ---------------------------------------------------------------------------
+# pages: list of pages, each a list of (left, right); help: list of lines.
+
+EXERCICES = {
+    "MOTS.VEK": dict(
+        title="Vocabulaire : le mot et sa définition",
+        pages=[
+            [("une ruche", "la maison des abeilles"),
+             ("un verger", "des arbres fruitiers"),
+             ("un berger", "il garde les moutons"),
+             ("une bibliothèque", "on y emprunte des livres"),
+             ("un potager", "un jardin de légumes"),
+             ("une falaise", "une côte haute et raide")],
+            [("chuchoter", "parler tout bas"),
+             ("grelotter", "trembler de froid"),
+             ("minuscule", "très, très petit"),
+             ("un pédiatre", "le médecin des enfants"),
+             ("un vétérinaire", "le médecin des animaux"),
+             ("une île", "une terre entourée d'eau")],
+        ],
+        help=["Lis bien chaque définition jusqu'au bout.",
+              "Si tu hésites, cherche le mot dans le dictionnaire de la classe."],
+        instruction="Relie chaque mot à sa définition.",
+        font=0, bold=False, size=1),
+    "ANIMAUX.VEK": dict(
+        title="Les animaux et leurs petits",
+        pages=[
+            [("la vache", "le veau"),
+             ("la chèvre", "le chevreau"),
+             ("la poule", "le poussin"),
+             ("la brebis", "l'agneau"),
+             ("la truie", "le porcelet"),
+             ("la cane", "le caneton")],
+            [("le cheval", "le poulain"),
+             ("la jument", "le poulain"),
+             ("le chat", "le chaton"),
+             ("la chienne", "le chiot"),
+             ("la lapine", "le lapereau")],
+            [("l'ourse", "l'ourson"),
+             ("la lionne", "le lionceau"),
+             ("la biche", "le faon"),
+             ("l'éléphant", "l'éléphanteau"),
+             ("la baleine", "le baleineau"),
+             ("la renarde", "le renardeau")],
+        ],
+        help=["Pense aux animaux de la ferme.",
+              "",
+              "Un petit peut avoir deux parents."],
+        instruction="Associe chaque animal à son petit.",
+        font=1, bold=True, size=2),
+    "CONTRAIR.VEK": dict(
+        title="Les contraires",
+        pages=[
+            [("lourd", "léger"),
+             ("propre", "sale"),
+             ("plein", "vide"),
+             ("ouvert", "fermé"),
+             ("jeune", "vieux"),
+             ("facile", "difficile"),
+             ("rapide", "lent")],
+            [("monter", "descendre"),
+             ("entrer", "sortir"),
+             ("rire", "pleurer"),
+             ("allumer", "éteindre"),
+             ("gagner", "perdre"),
+             ("commencer", "finir"),
+             ("acheter", "vendre"),
+             ("se lever", "se coucher")],
+        ],
+        help=[],
+        instruction="Relie chaque mot à son contraire.",
+        font=2, bold=False, size=2),
+    "CAPITALE.VEK": dict(
+        title="Les capitales d'Europe",
+        pages=[
+            [("la France", "Paris"),
+             ("l'Espagne", "Madrid"),
+             ("l'Italie", "Rome"),
+             ("l'Allemagne", "Berlin"),
+             ("le Portugal", "Lisbonne"),
+             ("la Belgique", "Bruxelles"),
+             ("la Suisse", "Berne"),
+             ("les Pays-Bas", "Amsterdam")],
+            [("le Royaume-Uni", "Londres"),
+             ("l'Irlande", "Dublin"),
+             ("la Grèce", "Athènes"),
+             ("l'Autriche", "Vienne"),
+             ("la Pologne", "Varsovie"),
+             ("la Suède", "Stockholm"),
+             ("la Norvège", "Oslo"),
+             ("le Danemark", "Copenhague")],
+            [("la Finlande", "Helsinki"),
+             ("la Hongrie", "Budapest"),
+             ("la Roumanie", "Bucarest"),
+             ("la Tchéquie", "Prague"),
+             ("la Croatie", "Zagreb"),
+             ("le Luxembourg", "Luxembourg"),
+             ("l'Islande", "Reykjavik"),
+             ("la Bulgarie", "Sofia")],
+        ],
+        help=["La capitale est la ville où siège le gouvernement du pays.",
+              "Si tu hésites, regarde la carte de l'Europe affichée en classe."],
+        instruction="Relie chaque pays à sa capitale.",
+        font=0, bold=True, size=1),
+    "TABLES.VEK": dict(
+        title="Tables de multiplication de 6 à 9",
+        pages=[
+            [("6 x 3", "18"),
+             ("6 x 4", "24"),
+             ("6 x 6", "36"),
+             ("6 x 7", "42"),
+             ("6 x 8", "48"),
+             ("6 x 9", "54"),
+             ("3 x 8", "24"),
+             ("8 x 6", "48")],
+            [("7 x 3", "21"),
+             ("7 x 4", "28"),
+             ("7 x 6", "42"),
+             ("7 x 7", "49"),
+             ("7 x 8", "56"),
+             ("7 x 9", "63"),
+             ("8 x 7", "56"),
+             ("9 x 7", "63")],
+            [("8 x 3", "24"),
+             ("8 x 4", "32"),
+             ("8 x 5", "40"),
+             ("8 x 8", "64"),
+             ("8 x 9", "72"),
+             ("9 x 3", "27"),
+             ("9 x 4", "36"),
+             ("9 x 5", "45"),
+             ("9 x 6", "54"),
+             ("9 x 8", "72"),
+             ("9 x 9", "81"),
+             ("4 x 9", "36")],
+        ],
+        help=["Une multiplication peut se retourner : 7 x 8 = 8 x 7.",
+              "Plusieurs calculs peuvent donner le même résultat."],
+        instruction="Relie chaque multiplication à son résultat.",
+        font=2, bold=True, size=2),
+    "ANGLAIS.VEK": dict(
+        title="Anglais - français : premiers mots",
+        pages=[
+            [("the dog", "le chien"),
+             ("the cat", "le chat"),
+             ("the bird", "l'oiseau"),
+             ("the horse", "le cheval"),
+             ("the fish", "le poisson"),
+             ("the mouse", "la souris")],
+            [("red", "rouge"),
+             ("blue", "bleu"),
+             ("green", "vert"),
+             ("yellow", "jaune"),
+             ("black", "noir"),
+             ("white", "blanc"),
+             ("pink", "rose"),
+             ("brown", "marron")],
+            [("a pencil", "un crayon"),
+             ("a book", "un livre"),
+             ("a rubber", "une gomme"),
+             ("a ruler", "une règle"),
+             ("a schoolbag", "un cartable"),
+             ("a chair", "une chaise")],
+        ],
+        help=["Le mot anglais est à gauche, le mot français à droite.",
+              "Dis le mot anglais à voix basse avant de chercher."],
+        instruction="Relie chaque mot anglais à sa traduction.",
+        font=1, bold=False, size=1),
+    "FEMININ.VEK": dict(
+        title="Masculin et féminin",
+        pages=[
+            [("un boulanger", "une boulangère"),
+             ("un acteur", "une actrice"),
+             ("un chanteur", "une chanteuse"),
+             ("un lion", "une lionne"),
+             ("un roi", "une reine"),
+             ("un prince", "une princesse"),
+             ("un coq", "une poule"),
+             ("un cousin", "une cousine"),
+             ("un directeur", "une directrice"),
+             ("un danseur", "une danseuse"),
+             ("un neveu", "une nièce"),
+             ("un oncle", "une tante")],
+        ],
+        help=[],
+        instruction="Relie chaque nom masculin à son féminin.",
+        font=0, bold=False, size=0),
+    "HOMOPHON.VEK": dict(
+        title="Homophones : a ou à, et ou est, on ou ont",
+        pages=[
+            [("Léo ___ un vélo rouge.", "a"),
+             ("Il va ___ l'école.", "à"),
+             ("Elle ___ froid aux mains.", "a"),
+             ("Je pense ___ toi.", "à"),
+             ("Tom ___ gagné la course.", "a"),
+             ("Nous jouons ___ cache-cache.", "à")],
+            [("Le ciel ___ tout bleu.", "est"),
+             ("Papa ___ maman chantent.", "et"),
+             ("Il ___ parti très tôt.", "est"),
+             ("Du pain ___ du lait.", "et"),
+             ("Le chat ___ noir.", "est"),
+             ("Un stylo ___ une gomme.", "et")],
+            [("___ va à la piscine.", "on"),
+             ("Ils ___ très faim.", "ont"),
+             ("Elles ___ fini leur dessin.", "ont"),
+             ("À midi, ___ mange tôt.", "on"),
+             ("___ dirait qu'il pleut.", "on"),
+             ("Les enfants ___ ri.", "ont")],
+        ],
+        help=["Astuce : essaie de remplacer le mot par un autre.",
+              "« a » se remplace par « avait », « est » par « était »,",
+              "« ont » par « avaient ». Si la phrase garde son sens, c'est le bon mot !",
+              "« on » se remplace par « il »."],
+        instruction="Relie chaque phrase au mot qui manque.",
+        font=0, bold=True, size=1),
+}
+
+# ---------------------------------------------------------------------------
+# Welcome page
+# ---------------------------------------------------------------------------
+
+INDEX_HTM = """<!DOCTYPE html>
+<html lang="fr">
+<head>
+<meta charset="windows-1252">
+<title>Vek - Relier les mots</title>
+<style>
+  body { font-family: Arial, Helvetica, sans-serif; background: #e8f4f4;
+         color: #202040; margin: 0; }
+  .page { max-width: 46em; margin: 2em auto; background: #ffffff;
+          border: 2px solid #008080; border-radius: 10px; padding: 1.5em 2.5em; }
+  h1 { color: #000080; margin-top: 0; }
+  h1 span { color: #008080; font-size: 60%; display: block; font-weight: normal; }
+  h2 { color: #008080; border-bottom: 1px solid #c0c0c0; padding-bottom: 0.2em; }
+  .exemple { font-family: "Courier New", monospace; background: #f0f0f0;
+             border-left: 4px solid #008080; padding: 0.5em 1em; }
+  kbd { border: 1px solid #808080; border-radius: 3px; padding: 0 0.3em;
+        background: #f8f8f8; font-size: 90%; }
+  .note { font-size: 90%; color: #505050; }
+</style>
+</head>
+<body>
+<div class="page">
+
+<h1>Vek - Relier les mots<span>Des exercices d'association pour la classe</span></h1>
+
+<p>Bienvenue ! Vek propose aux élèves des exercices <b>à relier</b> :
+chaque page montre jusqu'à douze éléments dans une colonne de gauche et leurs
+partenaires, mélangés, dans une colonne de droite. L'élève clique sur le point
+placé à côté d'un élément, puis sur le point de son partenaire. Une bonne réponse
+trace un trait et est comptée ; une erreur est comptée, sans trait.</p>
+
+<div class="exemple">la vache &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; le poussin<br>
+la poule &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; le veau</div>
+
+<p>Pendant l'exercice, Vek compte les liens trouvés, les erreurs, les appels à
+l'aide et le temps passé. Quand l'élève quitte l'exercice, ces résultats sont
+enregistrés.</p>
+
+<h2>Comment l'élève se connecte</h2>
+<ol>
+<li>Choisir sa classe dans la liste, en haut de l'écran (ou avec les flèches).</li>
+<li>Cliquer sur son prénom : la case change de couleur. Un nouvel élève clique
+    sur une case grise, tape son prénom puis appuie sur <kbd>Entrée</kbd>.</li>
+<li>Cliquer une seconde fois sur son prénom pour commencer : l'élève choisit
+    alors un exercice parmi ceux que vous avez retenus pour la classe.</li>
+<li>Un clic droit sur le prénom choisi affiche ses résultats.</li>
+</ol>
+<p>Si vous l'avez demandé dans les réglages, chaque élève choisit un petit
+<b>code secret</b> (trois caractères au plus) à sa première connexion ; il le
+tape ensuite avant chaque exercice.</p>
+
+<h2>Les réglages de la classe (pour l'enseignant)</h2>
+<p>Cliquez sur le petit bouton carré placé à droite de la flèche de la classe
+suivante. Si la classe a un mot de passe, Vek vous le demande. Vous pouvez alors :</p>
+<ul>
+<li>donner un nom à la classe et la protéger par un mot de passe ;</li>
+<li>choisir les exercices proposés à la classe, avec les deux flèches entre
+    la liste des exercices disponibles et celle des exercices de la classe ;</li>
+<li>créer un nouvel exercice, ou en modifier un par un double-clic, dans
+    l'éditeur d'exercices ;</li>
+<li>activer ou couper les sons, et garder le bilan de chaque exercice pour l'imprimer.</li>
+</ul>
+<p>Sur l'écran des prénoms, quelques touches vous sont réservées (avec le mot de
+passe) : <kbd>Suppr</kbd> retire l'élève choisi, <kbd>F5</kbd> montre son code
+secret, <kbd>F6</kbd> l'efface.</p>
+
+<h2>Imprimer les résultats</h2>
+<p>Les résultats de chaque élève peuvent être triés par colonne, et les lignes
+choisies ajoutées aux <b>bilans à imprimer</b>. Si l'option est cochée dans les
+réglages, chaque exercice terminé s'y ajoute aussi tout seul.</p>
+<p>En fin de séance, quand vous quittez Vek, une petite fenêtre vous propose
+d'imprimer ces bilans, de les garder pour plus tard ou de les effacer. Les bilans
+s'ouvrent dans votre traitement de texte habituel, d'où vous les imprimez.</p>
+
+<p class="note">Vek fait partie de la famille de programmes VIRN : les classes
+et les élèves que vous créez sont partagés par tous les programmes de la famille
+installés dans le même dossier.</p>
+
+</div>
+</body>
+</html>
+"""
+
+
+# ---------------------------------------------------------------------------
+# Writers
+# ---------------------------------------------------------------------------
+
+def write_lines(path, lines):
+    data = "".join(line + CRLF for line in lines).encode("cp1252", errors="strict")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def table_lines(entries):
+    out = []
+    for e in entries:
+        if isinstance(e, str):
+            out.append(e)
+        else:
+            n, text = e
+            out.append("%03d %s" % (n, text))
+    return out
+
+
+def exercise_lines(ex):
+    """Lines exactly as the editor's writer lays out an exercise."""
+    out = [ex["title"].strip(" ")]
+    for page in ex["pages"]:
+        rows = [(l.lstrip(" ") + "|" + r.strip(" ")) for l, r in page
+                if l.strip(" ") and r.strip(" ")]
+        out.extend(rows)
+        if rows:
+            out.append("-----")
+    help_text = CRLF.join(ex["help"])
+    if help_text.strip(" "):
+        for piece in (help_text + CRLF).split(CRLF)[:-1]:
+            out.append("@A" + piece)
+    if ex["instruction"].strip(" "):
+        out.append("@C" + ex["instruction"].strip(" "))
+    out.append("@P%d" % ex["font"])
+    out.append("@G1" if ex["bold"] else "@G0")
+    out.append("@T%d" % ex["size"])
+    return out
+
+
+def html_crlf(text):
+    return text.replace("\r\n", "\n").split("\n")
+
+
+def build():
+    os.makedirs(RES, exist_ok=True)
+    os.makedirs(EXO, exist_ok=True)
+    write_lines(os.path.join(RES, "VIRN.TXT"), table_lines(VIRN))
+    write_lines(os.path.join(RES, "VEK.TXT"), table_lines(VEK))
+    for name, ex in EXERCICES.items():
+        write_lines(os.path.join(EXO, name), exercise_lines(ex))
+    lines = html_crlf(INDEX_HTM)
+    if lines and lines[-1] == "":
+        lines.pop()
+    write_lines(os.path.join(RES, "index.htm"), lines)
+
+
+# ---------------------------------------------------------------------------
+# Checks (read the written bytes back, as the program would)
+# ---------------------------------------------------------------------------
+
+problems = []
+doubts = []
+
+
+def fail(msg):
+    problems.append(msg)
+
+
+def read_crlf(path):
+    raw = open(path, "rb").read()
+    if not raw.endswith(b"\r\n"):
+        fail("%s: last line does not end with CR LF" % path)
+    body = raw[:-2] if raw.endswith(b"\r\n") else raw
+    lines = body.split(b"\r\n")
+    for i, l in enumerate(lines, 1):
+        if b"\r" in l or b"\n" in l:
+            fail("%s line %d: stray CR or LF" % (path, i))
+    try:
+        text = [l.decode("cp1252", errors="strict") for l in lines]
+    except UnicodeDecodeError as e:
+        fail("%s: not Windows-1252: %s" % (path, e))
+        text = [l.decode("cp1252", errors="replace") for l in lines]
+    return text
+
+
+def table_number(line):
+    """Number of a text-table line, read as the program reads it."""
+    digits = ""
+    for ch in line[:3]:
+        if ch == " ":
+            continue
+        if ch.isdigit() and ch in "0123456789":
+            digits += ch
+        else:
+            break
+    return int(digits) if digits else 0
+
+
+def check_tables():
+    seen = {}
+    for fname in ("VIRN.TXT", "VEK.TXT"):
+        path = os.path.join(RES, fname)
+        for i, line in enumerate(read_crlf(path), 1):
+            n = table_number(line)
+            if n <= 0:
+                if line and not line[0].isalpha():
+                    fail("%s line %d: comment does not start with a letter" % (fname, i))
+                continue
+            if not re.match(r"^\d{3} ", line):
+                fail("%s line %d: number not written as three digits and a space" % (fname, i))
+            text = line[3:].lstrip(" ")
+            if text != line[4:]:
+                fail("%s line %d: text starts with a space (would be dropped)" % (fname, i))
+            if text.endswith(" "):
+                fail("%s line %d: text %03d ends with a space" % (fname, i, n))
+            if n in seen:
+                fail("text %03d appears twice (%s and %s)" % (n, seen[n], fname))
+            seen[n] = fname
+            if "/" in text and n not in LINE_BREAK_OK:
+                fail("text %03d holds a '/' it does not mean as a line break" % n)
+            for forbidden in "\\{}":
+                if n in (800, 830) and forbidden in text:
+                    fail("text %03d holds %r, which breaks the RTF print log" % (n, forbidden))
+    missing = [n for n in REQUIRED if n not in seen]
+    if missing:
+        fail("missing text numbers: %s" % missing)
+    extra = sorted(n for n in seen if n not in REQUIRED)
+    if extra:
+        doubts.append("numbers present but not looked up by the program: %s" % extra)
+    return seen
+
+
+# Texts whose "/" is a deliberate line break (the table format has no other way).
+LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587}
+
+
+def all_texts():
+    d = {}
+    for e in VIRN + VEK:
+        if not isinstance(e, str):
+            d[e[0]] = e[1]
+    return d
+
+
+def check_values():
+    t = all_texts()
+    expect = {801: "VEK", 802: "EXO", 808: "*.VEK", 807: "IMPORT",
+              405: "juste.wav", 406: "deja.wav", 407: "choix.wav", 408: "faux.wav",
+              377: "Arial", 378: "Times New Roman", 379: "Courier New"}
+    for n, v in expect.items():
+        if t.get(n) != v:
+            fail("text %03d is %r, expected %r" % (n, t.get(n), v))
+    if not re.fullmatch(r"[A-Z]{3}", t[802]):
+        fail("text 802 must be exactly three letters")
+    if len(t[800]) > 22:
+        fail("text 800 is %d characters (banner holds about 22)" % len(t[800]))
+    for n in range(200, 205):
+        if not (0 < len(t[n]) <= 14):
+            fail("sample pupil %03d is %d characters" % (n, len(t[n])))
+    h = t[830]
+    if len(h) != 80:
+        fail("text 830 is %d characters, not 80" % len(h))
+    bars = [i + 1 for i, c in enumerate(h) if c == "|"]
+    if bars != [9, 55, 60, 65, 70, 75, 80]:
+        fail("text 830 has '|' at %s" % bars)
+    for n in range(850, 858):
+        if len(t[n]) > 6:
+            doubts.append("score heading %03d %r may be wide for its column" % (n, t[n]))
+    for n in (12, 15, 17, 20):
+        if len(t[n]) > 10:
+            doubts.append("board button %03d %r may be wide" % (n, t[n]))
+    for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345):
+        if not t[n].endswith("?"):
+            fail("question %03d does not end with '?'" % n)
+    # The sample results line of the results format, to show the alignment.
+    sample = ("09-03-25|" + "Les animaux et leurs petits".ljust(45) +
+              "|   5|   5|   1|   2| 143|")
+    return h, sample
+
+
+def check_exercises():
+    names = sorted(os.listdir(EXO))
+    if len(names) != 8:
+        fail("expected 8 exercise files, found %d" % len(names))
+    for name in names:
+        if not re.fullmatch(r"[A-Z]{1,8}\.VEK", name):
+            fail("exercise file name %s is not up to 8 capitals + .VEK" % name)
+        lines = read_crlf(os.path.join(EXO, name))
+        if lines != exercise_lines(EXERCICES[name]):
+            fail("%s: bytes do not round-trip to the writer's lines" % name)
+        title = lines[0]
+        if len(title) > 45:
+            fail("%s: title longer than 45 characters" % name)
+        if '"' in title:
+            fail("%s: title holds a double quote" % name)
+        pages, page, directives = [], [], []
+        stage = 0  # 0 items, 1 @A, 2 @C, 3 @P, 4 @G, 5 @T
+        order = {"@A": 1, "@C": 2, "@P": 3, "@G": 4, "@T": 5}
+        for l in lines[1:]:
+            if l.startswith("@"):
+                key = l[:2]
+                if key not in order:
+                    fail("%s: unknown directive %r" % (name, l))
+                    continue
+                if order[key] < stage or (order[key] == stage and key != "@A"):
+                    fail("%s: directive %r out of the writer's order" % (name, l))
+                stage = order[key]
+                directives.append(l)
+            elif l.startswith("---"):
+                if stage:
+                    fail("%s: separator after the directives" % name)
+                if l != "-----":
+                    fail("%s: separator written as %r" % (name, l))
+                pages.append(page)
+                page = []
+            else:
+                if stage:
+                    fail("%s: item line after the directives" % name)
+                if "|" not in l:
+                    fail("%s: item line without '|': %r" % (name, l))
+                page.append(l)
+        if page:
+            fail("%s: last page not closed by a separator" % name)
+        if not 1 <= len(pages) <= 10:
+            fail("%s: %d pages" % (name, len(pages)))
+        for p, items in enumerate(pages, 1):
+            if not 1 <= len(items) <= 12:
+                fail("%s page %d: %d items" % (name, p, len(items)))
+            lefts, rights = set(), set()
+            for it in items:
+                left, right = it.split("|", 1)
+                if "|" in right or "/" in it:
+                    fail("%s: odd character in %r" % (name, it))
+                if left != left.strip(" ") or right != right.strip(" "):
+                    fail("%s: blank at an edge in %r" % (name, it))
+                for s in (left, right):
+                    if len(s) > 28:
+                        fail("%s: item %r is %d characters" % (name, s, len(s)))
+                lefts.add(left)
+                rights.add(right)
+            if len(set(items)) != len(items):
+                fail("%s page %d: a pair is repeated" % (name, p))
+        keys = [d[:2] for d in directives]
+        for k in ("@C", "@P", "@G", "@T"):
+            if keys.count(k) != 1:
+                fail("%s: %s written %d times" % (name, k, keys.count(k)))
+    # Coverage the brief asks for.
+    exs = EXERCICES.values()
+    if not any(len(e["pages"]) >= 2 for e in exs):
+        fail("no multi-page exercise")
+    if not any("" in e["help"] for e in exs):
+        fail("no exercise with an empty @A line")
+    if {e["font"] for e in exs} != {0, 1, 2} or {e["size"] for e in exs} != {0, 1, 2}:
+        fail("fonts or sizes not all used")
+    if {e["bold"] for e in exs} != {True, False}:
+        fail("bold not varied")
+    shared = False
+    for e in exs:
+        for page in e["pages"]:
+            rights = [r for _, r in page]
+            if len(set(rights)) < len(rights):
+                shared = True
+    if not shared:
+        fail("no page with a shared right text")
+
+
+def check_index():
+    path = os.path.join(RES, "index.htm")
+    lines = read_crlf(path)
+    text = "\n".join(lines)
+    if 'charset="windows-1252"' not in text:
+        fail("index.htm does not declare windows-1252")
+    for bad in ("http:", "https:", "<script", "<img", "src=", "//"):
+        if bad in text.lower():
+            fail("index.htm holds %r" % bad)
+
+
+def main():
+    build()
+    check_tables()
+    head, sample = check_values()
+    check_exercises()
+    check_index()
+    print("Files written:")
+    for folder in (RES, EXO):
+        for name in sorted(os.listdir(folder)):
+            p = os.path.join(folder, name)
+            print("  %-40s %6d bytes" % (os.path.relpath(p, HERE), os.path.getsize(p)))
+    t = all_texts()
+    for n in (800, 801, 802, 807, 808):
+        print("text %03d = %r" % (n, t[n]))
+    print("text 830 (%d chars):" % len(head))
+    print("  " + head)
+    print("  " + sample + "   <- sample results line")
+    print("Numbers defined: %d, required: %d" % (len(t), len(REQUIRED)))
+    for d in doubts:
+        print("DOUBT: " + d)
+    if problems:
+        print("PROBLEMS:")
+        for p in problems:
+            print("  " + p)
+        return 1
+    print("All checks passed.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
