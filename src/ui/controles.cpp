@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QValidator>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,14 @@ EtiquetteBouton* bouton_fermer(QWidget* parent, const QString& nom, double gauch
     b->setFont(police(u"Arial"_s, 12));
     place(b, gauche, haut, largeur, hauteur);
     return b;
+}
+
+bool un_selectionne(const QListWidget* liste)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->isSelected())
+            return true;
+    return false;
 }
 
 void limite_a_1252(QLineEdit* saisie)

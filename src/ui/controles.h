@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace vek::ui {
@@ -22,6 +23,9 @@ QLabel* etiquette(QWidget* parent, const QString& nom, double gauche, double hau
 // The "x" that closes a full-screen window, inside its frame.
 EtiquetteBouton* bouton_fermer(QWidget* parent, const QString& nom, double gauche, double haut,
                                double largeur, double hauteur);
+
+// True when at least one item of a multi-select list is selected.
+bool un_selectionne(const QListWidget* liste);
 
 // Refuses at the keyboard what the class files cannot store: characters outside
 // Windows-1252 and control characters.
