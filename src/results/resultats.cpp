@@ -25,7 +25,7 @@ void Resultats::trie(int colonne)
     m_colonne = std::clamp(colonne, 0, nombre_colonnes - 1);
     // Every line takes part, however many there are: a line left out of the order could
     // not be told apart from a sorted one.
-    m_lignes = trier_lignes(m_lignes, debuts_colonnes[size_t(m_colonne)]);
+    m_lignes = trier_liste(m_lignes, debuts_colonnes[size_t(m_colonne)]);
 }
 
 QList<bool> Resultats::masque(const QList<int>& rangs) const

@@ -45,17 +45,17 @@ int compare_cles(QStringView a, QStringView b)
     return compare_octets(octets_cle(a), octets_cle(b));
 }
 
-void trier_table(QStringList& table, qsizetype n, int debut)
+void trier_table(QStringList& table_tri, qsizetype n, int debut)
 {
-    n = std::clamp<qsizetype>(n, 0, table.size());
+    n = std::clamp<qsizetype>(n, 0, table_tri.size());
     // Keys are made once and travel with their entries; index 0 stays unused, as entries
     // count from 1.
     std::vector<QByteArray> cles(size_t(n) + 1);
     for (qsizetype k = 1; k <= n; ++k)
-        cles[size_t(k)] = octets_cle(cle_tri(table[k - 1], debut));
+        cles[size_t(k)] = octets_cle(cle_tri(table_tri[k - 1], debut));
     const auto cle = [&](qsizetype k) -> const QByteArray& { return cles[size_t(k)]; };
     const auto echange = [&](qsizetype a, qsizetype b) {
-        table.swapItemsAt(a - 1, b - 1);
+        table_tri.swapItemsAt(a - 1, b - 1);
         std::swap(cles[size_t(a)], cles[size_t(b)]);
     };
 
@@ -87,11 +87,11 @@ void trier_table(QStringList& table, qsizetype n, int debut)
     }
 }
 
-QStringList trier_lignes(const QStringList& lignes, int debut)
+QStringList trier_liste(const QStringList& lignes, int debut)
 {
-    QStringList table = lignes;
-    trier_table(table, table.size(), debut);
-    return table;
+    QStringList table_tri = lignes;
+    trier_table(table_tri, table_tri.size(), debut);
+    return table_tri;
 }
 
 } // namespace vek

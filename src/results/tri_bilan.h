@@ -26,11 +26,11 @@ QByteArray octets_cle(QStringView cle);
 // <0, 0, >0 as a is before, equal to, after b; a prefix comes first.
 int compare_cles(QStringView a, QStringView b);
 
-// The heap sort of entries 1 to n (table[0] to table[n - 1]) on the key from debut. Equal
+// The heap sort of entries 1 to n (table_tri[0] to table_tri[n - 1]) on the key from debut. Equal
 // keys come out in the order its steps give (it is not stable), which a rebuild must keep.
-void trier_table(QStringList& table, qsizetype n, int debut);
+void trier_table(QStringList& table_tri, qsizetype n, int debut);
 
 // Every line sorted on the key from debut.
-QStringList trier_lignes(const QStringList& lignes, int debut);
+QStringList trier_liste(const QStringList& lignes, int debut);
 
 } // namespace vek

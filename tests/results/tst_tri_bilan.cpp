@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, colonne);
         QFETCH(QStringList, lignes);
         QFETCH(QStringList, attendu);
-        QCOMPARE(trier_lignes(lignes, debuts_colonnes[size_t(colonne)]), attendu);
+        QCOMPARE(trier_liste(lignes, debuts_colonnes[size_t(colonne)]), attendu);
     }
 
     // Equal keys come out as the heap sort's steps leave them, worked out by hand.
@@ -117,7 +117,7 @@ private slots:
     {
         QFETCH(QStringList, lignes);
         QFETCH(QStringList, attendu);
-        QCOMPARE(trier_lignes(lignes, 2), attendu);
+        QCOMPARE(trier_liste(lignes, 2), attendu);
     }
 
     void only_the_first_n_entries_take_part()
@@ -145,7 +145,7 @@ private slots:
             for (int i = 0; i < nombre; ++i)
                 lignes.append(ligne_au_hasard(hasard));
             const int debut = debuts_colonnes[size_t(hasard.bounded(nombre_colonnes))];
-            const QStringList triees = trier_lignes(lignes, debut);
+            const QStringList triees = trier_liste(lignes, debut);
             for (qsizetype i = 1; i < triees.size(); ++i)
                 QVERIFY2(!avant_reference(triees[i], triees[i - 1], debut),
                          qPrintable(u"out of order at %1"_s.arg(i)));
