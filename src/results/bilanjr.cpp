@@ -46,7 +46,11 @@ BilanJr::BilanJr(Contexte& ctx, QWidget* parent)
         o->setObjectName(u"Option_BilanJour(%1)"_s.arg(k));
         o->setAccessibleName(o->text());
         ui::place(o, 180, 900 + 240 * k, 5115, 195);
-        connect(o, &QRadioButton::clicked, this, [this, k] { m_choix = k; });
+        // Toggled, not clicked: the arrow keys choose an option too.
+        connect(o, &QRadioButton::toggled, this, [this, k](bool coche) {
+            if (coche)
+                m_choix = k;
+        });
         m_options[size_t(k)] = o;
     }
     m_options[2]->setChecked(true);

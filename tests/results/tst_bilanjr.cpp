@@ -164,6 +164,19 @@ private slots:
             QCOMPARE(lit(journal()), contenu);
     }
 
+    void the_arrow_keys_choose_an_option_too()
+    {
+        BilanJr d(t().ctx);
+        montre(d);
+        option(d, 2)->setFocus();
+        QTest::keyClick(option(d, 2), Qt::Key_Down);
+        QVERIFY(option(d, 3)->isChecked());
+        QCOMPARE(d.choix_journal(), 3);
+        QTest::keyClick(option(d, 3), Qt::Key_Up);
+        QTest::keyClick(option(d, 2), Qt::Key_Up);
+        QCOMPARE(d.choix_journal(), 1);
+    }
+
     void neither_escape_nor_closing_leaves_the_dialog()
     {
         BilanJr d(t().ctx);
