@@ -1,15 +1,116 @@
 #include "results/bilanjr.h"
 
+#include "foundation/autorise.h"
 #include "foundation/contexte.h"
+#include "results/journal.h"
+#include "results/messages.h"
+#include "ui/controles.h"
+#include "ui/couleurs.h"
+#include "ui/echelle.h"
+#include "ui/placement.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
 namespace vek {
+namespace {
 
-// Placeholder until the print-log dialog lands.
-BilanJr::BilanJr(Contexte& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
+constexpr double largeur = 5670;
+constexpr double hauteur = 2880;
+
+} // namespace
+
+BilanJr::BilanJr(Contexte& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ctx(ctx)
 {
     setObjectName(u"bilanjr"_s);
+    setWindowTitle(ctx.libelle(40));
+    ui::fond(this, QColor(255, 255, 255));
+    setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
+    setFixedSize(ui::px(largeur), ui::px(hauteur));
+
+    m_explic = ui::etiquette(this, u"Etiqu_explic"_s, 540, 120, 4455, 675);
+    m_explic->setAlignment(Qt::AlignCenter);
+    m_explic->setWordWrap(true);
+    ui::encre(m_explic, ui::couleur_console(0));
+    m_explic->setText(ctx.libelle(45));
+    m_explic->setAccessibleName(m_explic->text());
+
+    for (int k = 0; k < 4; ++k) {
+        auto* o = new QRadioButton(ctx.libelle(41 + k), this);
+        o->setObjectName(u"Option_BilanJour(%1)"_s.arg(k));
+        o->setAccessibleName(o->text());
+        ui::place(o, 180, 900 + 240 * k, 5115, 195);
+        // Toggled, not clicked: the arrow keys choose an option too.
+        connect(o, &QRadioButton::toggled, this, [this, k](bool coche) {
+            if (coche)
+                m_choix = k;
+        });
+        m_options[size_t(k)] = o;
+    }
+    m_options[2]->setChecked(true);
+    m_choix = 2;
+
+    m_ok = new QPushButton(ctx.libelle(10), this);
+    m_ok->setObjectName(u"btn_ok"_s);
+    m_ok->setAccessibleName(m_ok->text());
+    ui::place(m_ok, 2340, 1980, 795, 375);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &BilanJr::valide);
+
+    const QPointF coin = ui::place_centre(ctx.ecran.taille(), {largeur, hauteur}, 0.5);
+    move(ui::px(coin.x()), ui::px(coin.y()));
+}
+
+void BilanJr::reject() {}
+
+void BilanJr::valide()
+{
+    switch (m_choix) {
+    case 0:
+        if (autorise(m_ctx, m_ctx.libelle(46)))
+            imprime(true);
+        break;
+    case 1:
+        if (autorise(m_ctx, m_ctx.libelle(47)))
+            imprime(false);
+        break;
+    case 3:
+        if (autorise(m_ctx, m_ctx.libelle(48)))
+            efface();
+        break;
+    default: break;
+    }
+    accept();
+}
+
+void BilanJr::imprime(bool puis_efface)
+{
+    if (imprimer_journal(m_ctx) != ErreurFichier::Aucune) {
+        // Without its printable copy the log is all there is: it stays.
+        signale(messages::sortie_non_ecrite, chemin_sortie());
+        return;
+    }
+    if (puis_efface)
+        efface();
+}
+
+void BilanJr::efface()
+{
+    if (!supprime_journal(m_ctx.g))
+        signale(messages::journal_non_efface, chemin_journal(m_ctx.g));
+}
+
+void BilanJr::signale(int numero, const QString& chemin)
+{
+    const QString texte =
+        m_ctx.libelle(numero) + u"\r\n\r\n"_s + QDir::toNativeSeparators(resoudre(chemin));
+    m_ctx.dialogues.message(texte, m_ctx.libelle(40), Icone::Erreur, Boutons::Ok);
 }
 
 } // namespace vek

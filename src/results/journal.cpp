@@ -2,6 +2,7 @@
 
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/ouvertures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +10,8 @@ namespace vek {
 
 QString prologue_rtf()
 {
-    return u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+    return u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{"
+           u"\\f0\\fswiss\\fprq2\\fcharset0 "
            u"Arial;}{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}{\\f2\\fnil\\fcharset0 Times New "
            u"Roman;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"_s;
 }
@@ -23,9 +25,9 @@ QStringList entree_exercice(const QString& titre, const QString& classe, const Q
                             const QString& ligne, const QString& entete)
 {
     const QString sure = texte_rtf(ligne);
-    return {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre) + u" - "_s
-                + texte_rtf(classe) + u" - "_s + sure.left(8) + u" - \\b "_s + texte_rtf(nom)
-                + u" \\b0\\par"_s,
+    return {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre) + u" - "_s +
+                texte_rtf(classe) + u" - "_s + sure.left(8) + u" - \\b "_s + texte_rtf(nom) +
+                u" \\b0\\par"_s,
             u"\\pard\\par\\f1\\fs18 "_s + texte_rtf(entete.mid(9)) + u"\\par"_s,
             sure.mid(9) + u"\\par"_s, QString(80, QChar(0x2014)) + u"\\par"_s};
 }
@@ -33,9 +35,9 @@ QStringList entree_exercice(const QString& titre, const QString& classe, const Q
 QStringList entree_selection(const QString& titre, const QString& classe, const QString& nom,
                              const QStringList& lignes, const QString& entete)
 {
-    QStringList entree = {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre)
-                              + u" - "_s + texte_rtf(classe) + u" - \\b "_s + texte_rtf(nom)
-                              + u"\\b0\\par"_s,
+    QStringList entree = {u"\\viewkind4\\uc1\\pard\\f0\\fs24 VIRN : "_s + texte_rtf(titre) +
+                              u" - "_s + texte_rtf(classe) + u" - \\b "_s + texte_rtf(nom) +
+                              u"\\b0\\par"_s,
                           u"\\pard\\par\\f1\\fs18"_s + texte_rtf(entete) + u"\\par"_s,
                           QString(entete.size(), u'-') + u"\\par"_s};
     for (const QString& ligne : lignes)
@@ -55,18 +57,41 @@ ErreurFichier ajouter_journal(const Contexte& ctx, const QString& nom, const QSt
 {
     if (ctx.g.option_impression == 0)
         return ErreurFichier::Aucune;
-    return ajoute_au_journal(chemin_journal(ctx.g),
-                             entree_exercice(ctx.libelle(800), ctx.g.nom_classe, nom, ligne,
-                                             ctx.libelle(830)));
+    return ajoute_au_journal(
+        chemin_journal(ctx.g),
+        entree_exercice(ctx.libelle(800), ctx.g.nom_classe, nom, ligne, ctx.libelle(830)));
 }
 
 ErreurFichier copie_pour_impression(const QString& journal, const QString& cible)
 {
-    auto octets = lit_octets(journal, 64 * 1024 * 1024);
-    if (!octets)
+    if (!fichier_existe(journal))
         return ErreurFichier::Absent;
+    auto octets = lit_octets(journal, taille_max_journal);
+    if (!octets)
+        return ErreurFichier::TropGrand;
     octets->append("}\r\n");
     return ecrit_octets(cible, *octets);
+}
+
+QString chemin_sortie()
+{
+    return dossier_temporaire() + QLatin1StringView(nom_sortie);
+}
+
+ErreurFichier imprimer_journal(const Contexte& ctx)
+{
+    const QString cible = chemin_sortie();
+    const ErreurFichier erreur = copie_pour_impression(chemin_journal(ctx.g), cible);
+    if (erreur == ErreurFichier::Aucune)
+        ouvre_document(ctx, cible);
+    return erreur;
+}
+
+bool supprime_journal(const Globales& g)
+{
+    const QString chemin = chemin_journal(g);
+    supprime_fichier(chemin);
+    return !fichier_existe(chemin);
 }
 
 } // namespace vek

@@ -18,6 +18,8 @@ QString prologue_rtf();
 
 inline constexpr auto nom_journal = "BILAN.RTF";
 inline constexpr auto nom_sortie = "VIRN_sortie.rtf";
+// A log is read whole to be copied; years of entries stay far below this.
+inline constexpr qint64 taille_max_journal = 64 * 1024 * 1024;
 QString chemin_journal(const Globales& g);
 
 // The four lines of one finished exercise. Names and titles are made RTF-safe.
@@ -35,5 +37,15 @@ ErreurFichier ajouter_journal(const Contexte& ctx, const QString& nom, const QSt
 
 // The log copied to cible and closed there with "}", replacing cible whole.
 ErreurFichier copie_pour_impression(const QString& journal, const QString& cible);
+
+// The closed copy of the log in the temporary folder.
+QString chemin_sortie();
+
+// Makes the closed copy and opens it with the desktop's RTF program. When the copy cannot
+// be written nothing is opened and the error tells the caller not to delete the log.
+ErreurFichier imprimer_journal(const Contexte& ctx);
+
+// Deletes the log; true when it is gone.
+bool supprime_journal(const Globales& g);
 
 } // namespace vek

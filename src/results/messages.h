@@ -1,0 +1,13 @@
+#pragma once
+
+// Numbers, in the program's text table, of the messages that say a results file or the
+// print log could not be read or written.
+namespace vek::messages {
+
+inline constexpr int resultats_trop_grands = 881; // the results file is too large to show
+inline constexpr int resultats_non_ecrits = 882;  // erasing could not rewrite the file
+inline constexpr int journal_non_ecrit = 883;     // the chosen lines could not be added
+inline constexpr int sortie_non_ecrite = 884;     // the copy for printing could not be made
+inline constexpr int journal_non_efface = 885;    // the print log could not be deleted
+
+} // namespace vek::messages
