@@ -243,11 +243,6 @@ void Bilan::affiche_lignes()
     m_liste->addItems(m_resultats.lignes());
 }
 
-bool Bilan::un_selectionne() const
-{
-    return !m_liste->selectedItems().isEmpty();
-}
-
 QList<int> Bilan::rangs_choisis() const
 {
     QList<int> rangs;
@@ -260,7 +255,7 @@ QList<int> Bilan::rangs_choisis() const
 void Bilan::imprimer()
 {
     m_imprimer->en_action([this] {
-        if (!un_selectionne()) {
+        if (!ui::un_selectionne(m_liste)) {
             m_ctx.dialogues.message(m_ctx.libelle(317), m_ctx.libelle(313), Icone::Information,
                                     Boutons::Ok);
             return;
@@ -284,7 +279,7 @@ void Bilan::imprimer()
 void Bilan::effacer()
 {
     m_effacer->en_action([this] {
-        if (!un_selectionne()) {
+        if (!ui::un_selectionne(m_liste)) {
             m_ctx.dialogues.message(m_ctx.libelle(317), m_ctx.libelle(313), Icone::Information,
                                     Boutons::Ok);
             return;

@@ -46,7 +46,6 @@ private:
 
     void affiche_lignes();
     void aligne_colonnes();
-    bool un_selectionne() const;
     QList<int> rangs_choisis() const;
     void signale(int numero, const QString& chemin);
     QString chemin_resultats() const;
