@@ -233,6 +233,7 @@ REQUIRED = sorted(set(
     + list(range(330, 340)) + [341, 342, 343, 344, 345, 346, 347, 348]
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
+    + list(range(881, 886))  # file messages of the results screen
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [870, 871, 872]
 ))
 
@@ -679,7 +680,8 @@ def check_tables():
 
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
-LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587}
+LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587,
+                 882, 883, 884, 885}
 
 
 def all_texts():
