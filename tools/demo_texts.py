@@ -216,6 +216,12 @@ VEK = [
     (855, "Aide"),
     (856, "Faux"),
     (857, "Temps"),
+    "Message de l'exercice quand son resultat ne peut pas etre garde",
+    (860, "Le résultat de cet exercice n'a pas pu être enregistré dans le dossier "
+          "des résultats « _bilan »./"
+          "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
+          "n'est pas plein./"
+          "Notez les nombres affichés avant de fermer ce message."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -234,7 +240,7 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
-    + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [870, 871, 872]
+    + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
 ))
 
 # ---------------------------------------------------------------------------
@@ -680,7 +686,7 @@ def check_tables():
 
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
-LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587,
+LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
                  882, 883, 884, 885}
 
 

@@ -1,15 +1,373 @@
 #include "exercise/exercice.h"
 
+#include "exercise/aide.h"
+#include "exercise/point_lien.h"
+#include "exercise/support_exo.h"
+#include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/fichiers.h"
+#include "results/journal.h"
+#include "ui/apercu_clavier.h"
+#include "ui/couleurs.h"
+#include "ui/echelle.h"
+#include "ui/etiquette_bouton.h"
+#include "ui/placement.h"
+#include "ui/titre_ombre.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace vek {
+namespace {
 
-// Placeholder until the board lands: it opens and closes empty.
-Exercice::Exercice(Contexte& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
+constexpr double largeur_exo = 9435;
+constexpr double hauteur_exo = 5715;
+// The instruction's font, which the help window also takes.
+constexpr double points_consigne = 8.25;
+constexpr bool gras_consigne = true;
+
+// The score bar's columns: headings, values, and the lines between them.
+constexpr std::array<double, 8> x_entetes = {120, 1080, 2280, 5940, 6540, 7140, 7740, 8400};
+constexpr std::array<double, 8> l_entetes = {555, 555, 555, 495, 495, 495, 495, 675};
+constexpr std::array<double, 8> x_valeurs = {120, 1020, 2220, 5940, 6540, 7140, 7740, 8400};
+constexpr std::array<double, 8> l_valeurs = {795, 1095, 3615, 435, 435, 435, 435, 495};
+constexpr std::array<double, 7> x_separations = {960, 2160, 5880, 6480, 7080, 7680, 8280};
+
+// The message for a result that could not be kept, when the text table has none.
+constexpr auto message_bilan_secours =
+    u"Le résultat de cet exercice n'a pas pu être enregistré dans le dossier des "
+    u"résultats. Notez les nombres affichés avant de fermer ce message.";
+
+QString indice(const QString& nom, int i)
+{
+    return nom + u'(' + QString::number(i) + u')';
+}
+
+QWidget* trait(QWidget* parent, const QString& nom, const QRect& place)
+{
+    auto* t = new QWidget(parent);
+    t->setObjectName(nom);
+    ui::fond(t, ui::couleur_console(15));
+    t->setGeometry(place);
+    return t;
+}
+
+QLabel* etiquette_texte(QWidget* parent, const QString& nom, double x, double y, double l, double h)
+{
+    auto* e = new QLabel(parent);
+    e->setObjectName(nom);
+    // Texts come from files: never taken as markup.
+    e->setTextFormat(Qt::PlainText);
+    ui::place(e, x, y, l, h);
+    return e;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& nom, double x, double y, double l, double h)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(nom);
+    // Enter must not press a button the pupil did not click.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
+    ui::place(b, x, y, l, h);
+    return b;
+}
+
+// A label shows far fewer characters than this; a file of one huge line must not make
+// the text layout draw millions of glyphs.
+constexpr qsizetype longueur_affichee = 256;
+
+void legende(QWidget* w, const QString& texte)
+{
+    const QString montre = texte.left(longueur_affichee);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(montre);
+    else if (auto* b = qobject_cast<QPushButton*>(w))
+        b->setText(montre);
+    w->setAccessibleName(montre);
+}
+
+} // namespace
+
+Exercice::Exercice(Contexte& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_ctx(ctx)
+    , m_plateau(lire_exercice(ctx.g.reponse))
 {
     setObjectName(u"exercice"_s);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    construit();
+    charge();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+Exercice::~Exercice() = default;
+
+void Exercice::construit()
+{
+    ui::fond(this, QColor(128, 128, 128));
+
+    m_chrono = new QTimer(this);
+    m_chrono->setObjectName(u"chrono"_s);
+    m_chrono->setInterval(1000);
+    connect(m_chrono, &QTimer::timeout, this, &Exercice::tic);
+
+    m_titre = new ui::TitreOmbre(QString(), false, this);
+    m_titre->hide();
+
+    m_exo = new SupportExo(this);
+    ui::place(m_exo, 0, 0, largeur_exo, hauteur_exo);
+
+    m_score = new QWidget(m_exo);
+    m_score->setObjectName(u"support_score"_s);
+    ui::fond(m_score, QColor(128, 128, 128));
+    ui::place(m_score, 120, 120, 9135, 615);
+    trait(m_score, u"Ligne1"_s, {ui::px(120), ui::px(300), ui::px(9000) - ui::px(120), 1});
+    for (int k = 0; k < int(x_separations.size()); ++k) {
+        const int x = ui::px(x_separations[std::size_t(k)]);
+        trait(m_score, indice(u"Ligne_v"_s, k), {x, ui::px(60), 1, ui::px(540) - ui::px(60)});
+    }
+    const QColor cyan(0, 255, 255);
+    for (int k = 0; k < 8; ++k) {
+        const auto i = std::size_t(k);
+        QLabel* b =
+            etiquette_texte(m_score, indice(u"Etiqu_b"_s, k), x_entetes[i], 60, l_entetes[i], 255);
+        b->setFont(ui::police(u"MS Sans Serif"_s, 8.25));
+        ui::encre(b, ui::couleur_console(15));
+        ui::transparent(b);
+        QLabel* v = etiquette_texte(m_score, indice(u"Etiqu_bil"_s, k), x_valeurs[i], 360,
+                                    l_valeurs[i], 195);
+        v->setFont(ui::police(u"Arial"_s, 8.25));
+        ui::encre(v, k == 5 ? QColor(0, 192, 192) : cyan);
+        ui::transparent(v);
+        if (k >= 3) {
+            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            legende(v, u"0"_s);
+        } else {
+            v->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        m_bil[i] = v;
+    }
+
+    const QFont police_items = ui::police(u"Arial"_s, 8.25, true);
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        const auto i = std::size_t(r);
+        const double y = geometrie::haut_rang(r);
+        auto* g = new ui::EtiquetteBouton(indice(u"texte_gauche"_s, r), m_exo);
+        auto* d = new ui::EtiquetteBouton(indice(u"texte_droit"_s, r), m_exo);
+        for (ui::EtiquetteBouton* t : {g, d}) {
+            t->setTextFormat(Qt::PlainText);
+            t->setFont(police_items);
+            ui::fond(t, QColor(192, 192, 192));
+            ui::encre(t, ui::couleur_console(0));
+            t->hide();
+        }
+        g->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        d->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui::place(g, 60, y, 3735, 315);
+        ui::place(d, 5580, y, 3735, 315);
+        m_gauche[i] = g;
+        m_droit[i] = d;
+
+        auto* pg = new PointLien(indice(u"pointg"_s, r),
+                                 u"point gauche "_s + QString::number(r + 1), m_exo);
+        auto* pd = new PointLien(indice(u"pointd"_s, r), u"point droit "_s + QString::number(r + 1),
+                                 m_exo);
+        ui::place(pg, geometrie::gauche_pointg, y, geometrie::largeur_point,
+                  geometrie::hauteur_point);
+        ui::place(pd, geometrie::gauche_pointd, y, geometrie::largeur_point,
+                  geometrie::hauteur_point);
+        pg->hide();
+        pd->hide();
+        m_pointg[i] = pg;
+        m_pointd[i] = pd;
+
+        connect(g, &ui::EtiquetteBouton::presse, this, [this, r] { clic_gauche(r); });
+        connect(pg, &PointLien::presse, this, [this, r] { clic_gauche(r); });
+        connect(d, &ui::EtiquetteBouton::presse, this, [this, r] { clic_droit(r); });
+        connect(pd, &PointLien::presse, this, [this, r] { clic_droit(r); });
+    }
+
+    m_consigne = etiquette_texte(m_exo, u"Etiq_consigne"_s, 180, 5220, 6915, 315);
+    m_consigne->setFont(ui::police(u"Arial"_s, points_consigne, gras_consigne));
+    m_consigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::fond(m_consigne, QColor(192, 192, 192));
+    ui::encre(m_consigne, ui::couleur_console(4));
+
+    m_aide = bouton(m_exo, u"btn_aide"_s, 7200, 5220, 795, 315);
+    m_suite = bouton(m_exo, u"BTN_Suite"_s, 8040, 5220, 1215, 315);
+    m_quitter = bouton(m_exo, u"btn_quitter"_s, 8040, 5220, 1215, 315);
+    m_suite->hide();
+    connect(m_aide, &QPushButton::clicked, this, &Exercice::montre_aide);
+    connect(m_suite, &QPushButton::clicked, this, &Exercice::prepare_page);
+    connect(m_quitter, &QPushButton::clicked, this, &Exercice::quitte);
+
+    m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
+}
+
+void Exercice::charge()
+{
+    const QString titre = m_ctx.libelle(800);
+    setWindowTitle(titre);
+    const QSizeF ecran = m_ctx.ecran.taille();
+    resize(ui::px(ecran.width()), ui::px(ecran.height()));
+    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->size() == size())
+        setWindowState(Qt::WindowFullScreen);
+    const QPointF exo = ui::place_centre(ecran, {largeur_exo, hauteur_exo}, ui::fraction_accueil);
+    ui::deplace(m_exo, exo.x(), exo.y());
+    const QPointF haut_titre = ui::place_titre(exo);
+    ui::deplace(m_titre, haut_titre.x(), haut_titre.y());
+    m_titre->set_texte(titre);
+    m_titre->show();
+
+    legende(m_quitter, m_ctx.libelle(15));
+    legende(m_suite, m_ctx.libelle(20));
+    legende(m_aide, m_ctx.libelle(17));
+    for (int k = 0; k < 8; ++k)
+        legende(m_score->findChild<QLabel*>(indice(u"Etiqu_b"_s, k)), m_ctx.libelle(850 + k));
+    m_date = date_bilan(m_ctx.horloge.aujourdhui());
+    legende(m_bil[0], m_date);
+    legende(m_bil[1], m_ctx.g.nom_eleve);
+
+    for (int k = 0; k < 4; ++k)
+        m_sons[std::size_t(k)] = m_ctx.g.chemin_ressources + m_ctx.libelle(405 + k);
+
+    const ExerciceLu& exercice = m_plateau.exercice();
+    legende(m_bil[2], exercice.titre);
+    legende(m_consigne, exercice.consigne);
+    const QFont police = ui::police(m_ctx.libelle(377 + exercice.police),
+                                    points_taille(exercice.taille), exercice.gras);
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        m_gauche[std::size_t(r)]->setFont(police);
+        m_droit[std::size_t(r)]->setFont(police);
+    }
+    if (exercice.aide)
+        Aide::fenetre(m_ctx).remplit(*exercice.aide, points_consigne, gras_consigne);
+    legende(m_bil[3], QString::number(exercice.nb_items));
+
+    prepare_page();
+}
+
+void Exercice::prepare_page()
+{
+    m_plateau.prepare_page(m_ctx.hasard, m_ctx.horloge);
+    m_chrono->start();
+    actualise();
+}
+
+void Exercice::clic_gauche(int rang)
+{
+    joue(m_plateau.clic_gauche(rang));
+    actualise();
+}
+
+void Exercice::clic_droit(int rang)
+{
+    joue(m_plateau.clic_droit(rang));
+    actualise();
+}
+
+void Exercice::joue(Effet effet)
+{
+    int son = -1;
+    switch (effet) {
+    case Effet::Aucun: return;
+    case Effet::Juste: son = 0; break;
+    case Effet::Deja: son = 1; break;
+    case Effet::Choix: son = 2; break;
+    case Effet::Faux: son = 3; break;
+    }
+    joue_son(m_ctx.son, m_ctx.g.option_son, m_sons[std::size_t(son)]);
+}
+
+void Exercice::tic()
+{
+    // A tick already on its way when the timer stopped counts nothing.
+    if (!m_chrono->isActive())
+        return;
+    m_plateau.tic();
+    actualise();
+}
+
+void Exercice::montre_aide()
+{
+    m_plateau.compte_aide();
+    actualise();
+    // The time runs on while the pupil reads.
+    Aide::fenetre(m_ctx).montre(this);
+}
+
+bool Exercice::enregistre(const QString& ligne)
+{
+    if (ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne}) !=
+        ErreurFichier::Aucune)
+        return false;
+    return ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) == ErreurFichier::Aucune;
+}
+
+void Exercice::quitte()
+{
+    // The counts on screen are those recorded, also while a message is read.
+    m_chrono->stop();
+    if (!enregistre(m_plateau.ligne_bilan(m_date))) {
+        QString texte = m_ctx.libelle(860);
+        if (texte.isEmpty())
+            texte = QString::fromUtf16(message_bilan_secours);
+        m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+    }
+    m_exo->hide();
+    ui::laisse_peindre(this);
+    accept();
+}
+
+void Exercice::echappe()
+{
+    m_chrono->stop();
+    m_exo->hide();
+    ui::laisse_peindre(this);
+    reject();
+}
+
+bool Exercice::touche(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Escape)
+        return false;
+    echappe();
+    return true;
+}
+
+void Exercice::actualise()
+{
+    const Plateau& p = m_plateau;
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        const auto i = std::size_t(r);
+        legende(m_gauche[i], p.texte_gauche(r));
+        legende(m_droit[i], p.texte_droit(r));
+        m_gauche[i]->setVisible(p.pointg_visible(r));
+        m_droit[i]->setVisible(p.pointd_visible(r));
+        m_pointg[i]->setVisible(p.pointg_visible(r));
+        m_pointd[i]->setVisible(p.pointd_visible(r));
+        m_pointg[i]->set_couleur(p.couleur_pointg(r));
+        m_pointd[i]->set_couleur(p.couleur_pointd(r));
+    }
+    m_exo->set_segments(p.segments());
+    legende(m_bil[4], QString::number(p.liens()));
+    legende(m_bil[5], QString::number(p.aides()));
+    legende(m_bil[6], QString::number(p.faux()));
+    legende(m_bil[7], QString::number(p.secondes()));
+    m_suite->setVisible(p.suite_visible());
+    m_quitter->setVisible(p.quitter_visible());
+    legende(m_quitter, m_ctx.libelle(p.termine() ? 12 : 15));
+    m_aide->setVisible(p.aide_visible());
+    if (!p.chrono_actif())
+        m_chrono->stop();
 }
 
 } // namespace vek

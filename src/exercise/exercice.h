@@ -1,20 +1,74 @@
 #pragma once
 
+#include "exercise/plateau.h"
+
 #include <QDialog>
+
+#include <array>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace vek {
 
 struct Contexte;
+class PointLien;
+class SupportExo;
 
-// The exercise board, opened modal with the exercise file's full path in reponse.
+namespace ui {
+class ApercuClavier;
+class EtiquetteBouton;
+class TitreOmbre;
+} // namespace ui
+
+// The exercise board, opened modal with the exercise file's full path in reponse. It reads
+// the file, lets the pupil link the items page by page, and records the counts on leaving
+// with its quit button.
 class Exercice final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Exercice)
 public:
     explicit Exercice(Contexte& ctx, QWidget* parent = nullptr);
+    ~Exercice() override;
+
+    const Plateau& plateau() const { return m_plateau; }
 
 private:
+    void construit();
+    void charge();
+    void prepare_page();
+    void clic_gauche(int rang);
+    void clic_droit(int rang);
+    void joue(Effet effet);
+    void tic();
+    void montre_aide();
+    void quitte();
+    void echappe();
+    bool touche(QKeyEvent* e);
+    bool enregistre(const QString& ligne);
+    void actualise();
+
     Contexte& m_ctx;
+    Plateau m_plateau;
+    QString m_date;
+    std::array<QString, 4> m_sons; // juste, deja, choix, faux: texts 405 to 408
+
+    ui::TitreOmbre* m_titre = nullptr;
+    SupportExo* m_exo = nullptr;
+    QWidget* m_score = nullptr;
+    std::array<QLabel*, 8> m_bil{};
+    std::array<ui::EtiquetteBouton*, Plateau::rangs> m_gauche{};
+    std::array<ui::EtiquetteBouton*, Plateau::rangs> m_droit{};
+    std::array<PointLien*, Plateau::rangs> m_pointg{};
+    std::array<PointLien*, Plateau::rangs> m_pointd{};
+    QLabel* m_consigne = nullptr;
+    QPushButton* m_aide = nullptr;
+    QPushButton* m_suite = nullptr;
+    QPushButton* m_quitter = nullptr;
+    QTimer* m_chrono = nullptr;
+    ui::ApercuClavier* m_clavier = nullptr;
 };
 
 } // namespace vek

@@ -1,0 +1,210 @@
+#include "exercise/document_exercice.h"
+
+#include "foundation/cp1252.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vek {
+namespace {
+
+const QString crlf = u"\r\n"_s;
+
+// A help text typed on another system may end its lines with a lone CR or LF; each break
+// must start a new "@A" line, or the rest of the line would read back as an item.
+QStringList coupe_lignes(const QString& texte)
+{
+    QStringList morceaux;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        morceaux.append(texte.mid(debut, i - debut));
+        if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
+    }
+    morceaux.append(texte.mid(debut));
+    return morceaux;
+}
+
+// The bytes of each line, ends as the text reader takes them (CR LF, lone CR, lone LF).
+QList<QByteArrayView> coupe_octets(QByteArrayView octets)
+{
+    QList<QByteArrayView> lignes;
+    qsizetype debut = 0;
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = octets[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lignes.append(octets.sliced(debut, i - debut));
+        if (c == '\r' && i + 1 < n && octets[i + 1] == '\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < n)
+        lignes.append(octets.sliced(debut));
+    return lignes;
+}
+
+int dernier_chiffre(QStringView ligne)
+{
+    return ligne.isEmpty() ? 0 : chiffre(ligne, ligne.size() - 1);
+}
+
+} // namespace
+
+bool est_blanc(QStringView texte)
+{
+    for (QChar c : texte)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+QString sans_espaces(const QString& texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+GenreLigne genre_ligne(QStringView ligne)
+{
+    if (ligne.startsWith(u'@'))
+        return GenreLigne::Directive;
+    if (ligne.startsWith(u"---"))
+        return GenreLigne::Separateur;
+    return GenreLigne::Item;
+}
+
+int chiffre(QStringView ligne, qsizetype position)
+{
+    if (position < 0 || position >= ligne.size())
+        return 0;
+    const char16_t c = ligne[position].unicode();
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : 0;
+}
+
+std::optional<QString> finit_aide(const QString& tampon)
+{
+    if (est_blanc(tampon))
+        return std::nullopt;
+    return tampon.endsWith(crlf) ? tampon.chopped(2) : tampon;
+}
+
+QStringList lignes_exercice(const DocumentExercice& document)
+{
+    QStringList lignes{sans_espaces(document.titre)};
+    for (const auto& page : document.pages) {
+        bool vide = true;
+        for (const QString& ligne : page) {
+            if (est_blanc(ligne))
+                continue;
+            lignes.append(ligne);
+            vide = false;
+        }
+        if (!vide)
+            lignes.append(u"-----"_s);
+    }
+    if (!est_blanc(document.aide))
+        for (const QString& morceau : coupe_lignes(document.aide))
+            lignes.append(u"@A"_s + morceau);
+    if (!est_blanc(document.consigne))
+        lignes.append(u"@C"_s + sans_espaces(document.consigne));
+    if (document.police >= 0 && document.police <= 2)
+        lignes.append(u"@P"_s + QString::number(document.police));
+    lignes.append(document.gras ? u"@G1"_s : u"@G0"_s);
+    if (document.taille >= 0 && document.taille <= 2)
+        lignes.append(u"@T"_s + QString::number(document.taille));
+    return lignes;
+}
+
+ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document)
+{
+    return ecrit_lignes(chemin, lignes_exercice(document));
+}
+
+QString separateur_importe(QString ligne)
+{
+    qsizetype i = ligne.indexOf(u'\\');
+    if (i < 0)
+        i = ligne.indexOf(u'/');
+    if (i >= 0)
+        ligne[i] = u'|';
+    return ligne;
+}
+
+DocumentExercice document_depuis_lignes(const QStringList& lignes)
+{
+    DocumentExercice document;
+    if (lignes.isEmpty())
+        return document;
+    document.titre = lignes.first();
+    int page = 1;
+    int rang = 1;
+    QString aide;
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QString& ligne = lignes[i];
+        switch (genre_ligne(ligne)) {
+        case GenreLigne::Separateur:
+            if (page < pages_max)
+                ++page;
+            rang = 1;
+            break;
+        case GenreLigne::Item:
+            document.pages[page - 1][rang - 1] = ligne;
+            if (rang < lignes_par_page)
+                ++rang;
+            break;
+        case GenreLigne::Directive: {
+            const QStringView cle = QStringView(ligne).left(2);
+            if (cle == u"@C") {
+                document.consigne = ligne.mid(2);
+            } else if (cle == u"@A") {
+                aide += ligne.mid(2) + crlf;
+            } else if (cle == u"@P") {
+                // The editor offers three fonts; another number leaves the choice as it is.
+                const int n = dernier_chiffre(ligne);
+                if (n <= 2)
+                    document.police = n;
+            } else if (cle == u"@T") {
+                const int n = dernier_chiffre(ligne);
+                if (n <= 2)
+                    document.taille = n;
+            } else if (cle == u"@G") {
+                document.gras = !ligne.endsWith(u'0');
+            }
+            break;
+        }
+        }
+    }
+    document.aide = finit_aide(aide).value_or(QString());
+    return document;
+}
+
+DocumentLu lire_fichier_editeur(const QString& chemin, bool convertir)
+{
+    if (!fichier_existe(chemin))
+        return {ErreurFichier::Absent, {}};
+    const auto octets = lit_octets(chemin);
+    if (!octets)
+        return {ErreurFichier::TropGrand, {}};
+    QStringList lignes;
+    if (convertir) {
+        for (QByteArrayView brute : coupe_octets(*octets)) {
+            const QString ligne = cp1252::depuis_oem(brute);
+            lignes.append(lignes.isEmpty() ? ligne : separateur_importe(ligne));
+        }
+    } else {
+        lignes = decoupe_lignes(*octets);
+    }
+    return {ErreurFichier::Aucune, document_depuis_lignes(lignes)};
+}
+
+} // namespace vek

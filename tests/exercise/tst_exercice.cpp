@@ -1,0 +1,730 @@
+#include "exercise/aide.h"
+#include "exercise/exercice.h"
+#include "exercise/point_lien.h"
+#include "exercise/support_exo.h"
+#include "foundation/demarrage.h"
+#include "support/contexte_test.h"
+#include "support/deploiement_test.h"
+#include "support/modal.h"
+#include "ui/titre_ombre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+
+namespace {
+
+const QString fichier_resultats = u"EXO_0102.DAT"_s;
+const QString resultats = u"_bilan/EXO_0102.DAT"_s;
+constexpr int sans_fin = 24 * 3600 * 1000;
+
+// Records each message box and what the board showed while it was up.
+class DialoguesTemoin final : public Dialogues {
+public:
+    Reponse message(const QString& texte, const QString& titre, Icone icone, Boutons) override
+    {
+        textes.append(texte);
+        titres.append(titre);
+        icones.append(icone);
+        if (pendant)
+            pendant();
+        return Reponse::Ok;
+    }
+    QString saisie(const QString&, int, bool) override { return {}; }
+    QStringList textes;
+    QStringList titres;
+    QList<Icone> icones;
+    std::function<void()> pendant;
+};
+
+// A school's disk with the demo, a signed-in pupil and the worked example as exercise.
+struct Ecole {
+    test::DeploiementTest d{true, true};
+    test::ContexteTest t;
+
+    Ecole()
+    {
+        if (demarre(t.g, t.textes, d.programme()) != EchecDemarrage::Aucun)
+            qFatal("the test deployment does not start");
+        for (const char* son : {"juste", "deja", "choix", "faux"})
+            d.ecrit(u"ressourc/%1.wav"_s.arg(QLatin1StringView(son)), "RIFF");
+        QFile exemple(test::fixture(__FILE__, u"animaux.vek"_s));
+        exemple.open(QIODevice::ReadOnly);
+        d.ecrit(u"EXO/EXEMPLE.VEK"_s, exemple.readAll());
+        t.g.reponse = d.chemin(u"EXO/EXEMPLE.VEK"_s);
+        t.g.nom_eleve = u"Léa"_s;
+        t.g.fichier_bilan = fichier_resultats;
+        t.g.nom_classe = u"CE1 Les Hiboux"_s;
+        t.g.option_son = 1;
+    }
+
+    QString son(int numero) const { return t.g.chemin_ressources + t.textes.libelle(numero); }
+
+    // The board on screen, its timer slowed so that only the test's ticks count.
+    std::unique_ptr<Exercice> ouvre(Contexte& ctx)
+    {
+        auto w = std::make_unique<Exercice>(ctx);
+        auto* chrono = w->findChild<QTimer*>(u"chrono"_s);
+        if (chrono->interval() != 1000 || !chrono->isActive())
+            qFatal("the board's timer is not a running one-second timer");
+        chrono->setInterval(sans_fin);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qFatal("the board does not show");
+        return w;
+    }
+    std::unique_ptr<Exercice> ouvre() { return ouvre(t.ctx); }
+};
+
+// Draws that keep a column in file order.
+void ordre_fichier(test::HasardScript& h, int n)
+{
+    for (int i = 0; i < n; ++i)
+        h.tirages.push_back((n - 0.5) / n);
+}
+
+template <typename T = QWidget> T* controle(const QWidget& w, const QString& nom)
+{
+    auto* c = w.findChild<T*>(nom);
+    if (!c)
+        qFatal("no control %s", qPrintable(nom));
+    return c;
+}
+
+QString nom(const QString& racine, int i)
+{
+    return racine + u'(' + QString::number(i) + u')';
+}
+
+QString bil(const QWidget& w, int colonne)
+{
+    return controle<QLabel>(w, nom(u"Etiqu_bil"_s, colonne))->text();
+}
+
+PointLien* point(const QWidget& w, bool gauche, int rang)
+{
+    return controle<PointLien>(w, nom(gauche ? u"pointg"_s : u"pointd"_s, rang));
+}
+
+QLabel* texte(const QWidget& w, bool gauche, int rang)
+{
+    return controle<QLabel>(w, nom(gauche ? u"texte_gauche"_s : u"texte_droit"_s, rang));
+}
+
+// The rows shown in a column, as "row:text".
+QStringList colonne(const QWidget& w, bool gauche)
+{
+    QStringList rangs;
+    for (int r = 0; r < 12; ++r) {
+        if (point(w, gauche, r)->isVisible() != texte(w, gauche, r)->isVisible())
+            qFatal("a point and its text disagree");
+        if (point(w, gauche, r)->isVisible())
+            rangs.append(QString::number(r) + u':' + texte(w, gauche, r)->text());
+    }
+    return rangs;
+}
+
+int rang(const QWidget& w, bool gauche, const QString& t)
+{
+    for (int r = 0; r < 12; ++r)
+        if (texte(w, gauche, r)->isVisible() && texte(w, gauche, r)->text() == t)
+            return r;
+    qFatal("no item %s", qPrintable(t));
+}
+
+void presse(QWidget* c)
+{
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+void lie(const QWidget& w, const QString& g, const QString& d)
+{
+    presse(point(w, true, rang(w, true, g)));
+    presse(point(w, false, rang(w, false, d)));
+}
+
+void tic(const QWidget& w, int fois = 1)
+{
+    auto* chrono = controle<QTimer>(w, u"chrono"_s);
+    for (int i = 0; i < fois; ++i)
+        QMetaObject::invokeMethod(chrono, "timeout");
+}
+
+bool tous_de_couleur(const QWidget& w, int couleur)
+{
+    for (int r = 0; r < 12; ++r)
+        if (point(w, true, r)->couleur() != couleur || point(w, false, r)->couleur() != couleur)
+            return false;
+    return true;
+}
+
+bool vu(const QWidget& w, const QString& n)
+{
+    return controle(w, n)->isVisible();
+}
+
+QByteArray lit(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Plays the worked example's first page in file order.
+void page_un(Ecole& e, const QWidget& w)
+{
+    lie(w, u"la vache"_s, u"le veau"_s);
+    lie(w, u"la chèvre"_s, u"le chevreau"_s);
+    lie(w, u"la poule"_s, u"le poussin"_s);
+    ordre_fichier(e.t.hasard, 2);
+    ordre_fichier(e.t.hasard, 1);
+}
+
+QString ligne_attendue(const QString& titre, const QList<int>& comptes)
+{
+    QString ligne = u"09-03-25|"_s + (titre + QString(45, u' ')).left(45) + u'|';
+    for (int n : comptes)
+        ligne += (u"    "_s + QString::number(n)).right(4) + u'|';
+    return ligne;
+}
+
+} // namespace
+
+// The exercise board, clicked through its real controls.
+class TestExercice final : public QObject {
+    Q_OBJECT
+private slots:
+    void loading_lays_out_the_board()
+    {
+        Ecole e;
+        e.t.ecran.taille_twips = {12000, 9000};
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        QCOMPARE(w->size(), QSize(800, 600));
+        // 1282.5, 1971 twips; the title 300 right and 800 above.
+        auto* exo = controle(*w, u"support_exo"_s);
+        QCOMPARE(exo->pos(), QPoint(86, 131));
+        QCOMPARE(exo->size(), QSize(629, 381));
+        QCOMPARE(controle(*w, u"support_titre"_s)->pos(), QPoint(106, 78));
+        QCOMPARE(controle<QLabel>(*w, u"Etiqu_titre(0)"_s)->text(), e.t.textes.libelle(800));
+        QCOMPARE(w->windowTitle(), e.t.textes.libelle(800));
+
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(controle<QLabel>(*w, nom(u"Etiqu_b"_s, k))->text(),
+                     e.t.textes.libelle(850 + k));
+        const QStringList valeurs = {u"09-03-25"_s, u"Léa"_s, u"Les animaux et leurs petits"_s,
+                                     u"5"_s,        u"0"_s,   u"0"_s,
+                                     u"0"_s,        u"0"_s};
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(bil(*w, k), valeurs[k]);
+        QVERIFY(controle<QLabel>(*w, u"Etiqu_bil(4)"_s)->alignment() & Qt::AlignRight);
+        QCOMPARE(controle<QLabel>(*w, u"Etiq_consigne"_s)->text(),
+                 u"Associe chaque animal à son petit."_s);
+
+        QCOMPARE(colonne(*w, true),
+                 (QStringList{u"4:la vache"_s, u"5:la chèvre"_s, u"6:la poule"_s}));
+        QCOMPARE(colonne(*w, false),
+                 (QStringList{u"4:le veau"_s, u"5:le chevreau"_s, u"6:le poussin"_s}));
+        // The items take the file's font (text 378, 12 points, bold); the rest keep theirs.
+        const QFont item = texte(*w, true, 4)->font();
+        QCOMPARE(item.family(), e.t.textes.libelle(378));
+        QCOMPARE(item.pixelSize(), 16);
+        QVERIFY(item.bold());
+        QCOMPARE(controle<QLabel>(*w, u"Etiq_consigne"_s)->font().pixelSize(), 11);
+        QCOMPARE(point(*w, true, 4)->geometry(), QRect(260, 152, 13, 17));
+        QCOMPARE(point(*w, false, 11)->geometry(), QRect(352, 320, 13, 17));
+        QCOMPARE(point(*w, true, 4)->accessibleName(), u"point gauche 5"_s);
+        QCOMPARE(texte(*w, false, 5)->accessibleName(), u"le chevreau"_s);
+        QVERIFY(tous_de_couleur(*w, 1));
+
+        auto* quitter = controle<QPushButton>(*w, u"btn_quitter"_s);
+        QVERIFY(quitter->isVisible());
+        QCOMPARE(quitter->text(), e.t.textes.libelle(15));
+        QVERIFY(!vu(*w, u"BTN_Suite"_s));
+        QCOMPARE(controle<QPushButton>(*w, u"BTN_Suite"_s)->text(), e.t.textes.libelle(20));
+        QVERIFY(vu(*w, u"btn_aide"_s));
+        QCOMPARE(controle<QPushButton>(*w, u"btn_aide"_s)->text(), e.t.textes.libelle(17));
+        QCOMPARE(e.t.hasard.amorces, 2);
+    }
+
+    void a_page_of_shared_texts_lays_out_and_completes()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        page_un(e, *w);
+        // A page to follow: every point green, the next button instead of quit, time stopped.
+        QVERIFY(tous_de_couleur(*w, 2));
+        QVERIFY(vu(*w, u"BTN_Suite"_s));
+        QVERIFY(!vu(*w, u"btn_quitter"_s));
+        QVERIFY(vu(*w, u"btn_aide"_s));
+        QVERIFY(!controle<QTimer>(*w, u"chrono"_s)->isActive());
+        const qsizetype sons = e.t.son.joues.size();
+        presse(point(*w, true, 4));
+        presse(texte(*w, false, 5));
+        QCOMPARE(e.t.son.joues.size(), sons); // a complete page ignores clicks
+        QCOMPARE(bil(*w, 6), u"0"_s);
+
+        presse(controle(*w, u"BTN_Suite"_s));
+        QVERIFY(controle<QTimer>(*w, u"chrono"_s)->isActive());
+        QVERIFY(tous_de_couleur(*w, 1));
+        QCOMPARE(colonne(*w, true), (QStringList{u"5:le cheval"_s, u"6:la jument"_s}));
+        QCOMPARE(colonne(*w, false), QStringList{u"5:le poulain"_s});
+        QVERIFY(controle<SupportExo>(*w, u"support_exo"_s)->segments().isEmpty());
+        lie(*w, u"le cheval"_s, u"le poulain"_s);
+        lie(*w, u"la jument"_s, u"le poulain"_s);
+        QCOMPARE(bil(*w, 4), u"5"_s);
+        // The last page: no help any more, the quit button reads text 12, time stopped.
+        QVERIFY(tous_de_couleur(*w, 2));
+        QVERIFY(!vu(*w, u"btn_aide"_s));
+        QVERIFY(!vu(*w, u"BTN_Suite"_s));
+        QVERIFY(vu(*w, u"btn_quitter"_s));
+        QCOMPARE(controle<QPushButton>(*w, u"btn_quitter"_s)->text(), e.t.textes.libelle(12));
+        QVERIFY(!controle<QTimer>(*w, u"chrono"_s)->isActive());
+        const QString choix = e.son(407);
+        const QString juste = e.son(405);
+        QCOMPARE(e.t.son.joues, QStringList({choix, juste}) + QStringList({choix, juste}) +
+                                    QStringList({choix, juste}) + QStringList({choix, juste}) +
+                                    QStringList({choix, juste}));
+    }
+
+    void wrong_moved_and_repeated_links_count()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        auto* exo = controle<SupportExo>(*w, u"support_exo"_s);
+        // A text does what its point does; a second choice on the same side moves it.
+        presse(texte(*w, true, 4));
+        QCOMPARE(point(*w, true, 4)->couleur(), 4);
+        presse(point(*w, true, 5));
+        QCOMPARE(point(*w, true, 4)->couleur(), 1);
+        QCOMPARE(point(*w, true, 5)->couleur(), 4);
+        // Wrong: counted, nothing drawn, no point left red.
+        presse(texte(*w, false, 6));
+        QCOMPARE(bil(*w, 6), u"1"_s);
+        QCOMPARE(bil(*w, 4), u"0"_s);
+        QVERIFY(exo->segments().isEmpty());
+        QVERIFY(tous_de_couleur(*w, 1));
+        // Right first, then its partner: counted and drawn.
+        presse(point(*w, false, 5));
+        presse(texte(*w, true, 5));
+        QCOMPARE(bil(*w, 4), u"1"_s);
+        QCOMPARE(exo->segments().size(), 1);
+        // The same pair again: drawn again, not counted.
+        lie(*w, u"la chèvre"_s, u"le chevreau"_s);
+        QCOMPARE(bil(*w, 4), u"1"_s);
+        QCOMPARE(exo->segments().size(), 2);
+        lie(*w, u"la poule"_s, u"le veau"_s);
+        QCOMPARE(bil(*w, 6), u"2"_s);
+        QCOMPARE(e.t.son.joues,
+                 (QStringList{e.son(407), e.son(407), e.son(408), e.son(407), e.son(405),
+                              e.son(407), e.son(406), e.son(407), e.son(408)}));
+    }
+
+    void sounds_follow_the_class_option()
+    {
+        Ecole e;
+        e.t.g.option_son = 0;
+        auto w = e.ouvre();
+        presse(point(*w, true, rang(*w, true, u"la vache"_s)));
+        presse(point(*w, false, rang(*w, false, u"le veau"_s)));
+        QCOMPARE(bil(*w, 4), u"1"_s);
+        QVERIFY(e.t.son.joues.isEmpty());
+    }
+
+    void links_are_painted_until_the_next_page()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        auto* exo = controle<SupportExo>(*w, u"support_exo"_s);
+        // Between the points of row 4: x from 4095 to 5280, y 2407.5 twips.
+        const auto sombre = [&] {
+            const QImage image = exo->grab().toImage();
+            for (int y = 158; y <= 163; ++y)
+                if (qGray(image.pixel(312, y)) < 100)
+                    return true;
+            return false;
+        };
+        QVERIFY(!sombre());
+        lie(*w, u"la vache"_s, u"le veau"_s);
+        QVERIFY(sombre());
+        // Painted from what is kept: a window laid over the board does not wipe it.
+        exo->repaint();
+        QVERIFY(sombre());
+        lie(*w, u"la chèvre"_s, u"le chevreau"_s);
+        lie(*w, u"la poule"_s, u"le poussin"_s);
+        QVERIFY(sombre());
+        presse(controle(*w, u"BTN_Suite"_s));
+        QVERIFY(!sombre());
+    }
+
+    void seconds_count_only_while_a_page_is_in_play()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        tic(*w, 3);
+        QCOMPARE(bil(*w, 7), u"3"_s);
+        page_un(e, *w);
+        QVERIFY(!controle<QTimer>(*w, u"chrono"_s)->isActive());
+        tic(*w, 2); // a late tick of the stopped timer counts nothing
+        QCOMPARE(bil(*w, 7), u"3"_s);
+        presse(controle(*w, u"BTN_Suite"_s));
+        tic(*w);
+        QCOMPARE(bil(*w, 7), u"4"_s);
+    }
+
+    void help_views_are_counted_and_the_time_runs_on()
+    {
+        Ecole e;
+        auto w = e.ouvre();
+        for (int fois = 1; fois <= 3; ++fois) {
+            QString objet, titre, texte, vues, ok;
+            QFont police;
+            test::quand_modal([&](QWidget* fenetre) {
+                objet = fenetre->objectName();
+                titre = fenetre->windowTitle();
+                auto* saisie = fenetre->findChild<QPlainTextEdit*>(u"saisie_texte"_s);
+                texte = saisie ? saisie->toPlainText() : QString();
+                police = saisie ? saisie->font() : QFont();
+                vues = bil(*w, 5); // counted before showing
+                tic(*w);
+                if (auto* b = fenetre->findChild<QPushButton*>(u"btn_ok"_s)) {
+                    ok = b->text();
+                    presse(b);
+                } else {
+                    fenetre->hide();
+                }
+            });
+            presse(controle(*w, u"btn_aide"_s));
+            QCOMPARE(objet, u"aide"_s);
+            QCOMPARE(titre, e.t.textes.libelle(800) + u" : "_s + e.t.textes.libelle(325));
+            QCOMPARE(texte,
+                     u"Pense aux animaux de la ferme.\n\nUn petit peut avoir deux parents."_s);
+            QCOMPARE(police.pixelSize(), 11);
+            QVERIFY(police.bold());
+            QCOMPARE(vues, QString::number(fois));
+            QCOMPARE(ok, e.t.textes.libelle(10));
+        }
+        QCOMPARE(bil(*w, 5), u"3"_s);
+        QCOMPARE(bil(*w, 7), u"3"_s);
+        Aide& aide = Aide::fenetre(e.t.ctx);
+        QVERIFY(!aide.isVisible());
+        // The one window of the run, centred on the screen when first loaded.
+        Ecole autre;
+        QCOMPARE(&Aide::fenetre(autre.t.ctx), &aide);
+        QCOMPARE(aide.size(), QSize(498, 214));
+    }
+
+    void an_exercise_without_help_hides_the_button()
+    {
+        Ecole e;
+        e.t.g.reponse = e.d.chemin(u"exo/contrair.vek"_s); // names are found without case
+        auto w = e.ouvre();
+        QCOMPARE(bil(*w, 2), u"Les contraires"_s);
+        QVERIFY(!vu(*w, u"btn_aide"_s));
+        QVERIFY(vu(*w, u"btn_quitter"_s));
+    }
+
+    void quit_records_one_line_and_escape_none()
+    {
+        Ecole e;
+        {
+            auto w = e.ouvre();
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+            QCOMPARE(w->result(), int(QDialog::Rejected));
+            QVERIFY(!controle(*w, u"support_exo"_s)->isVisibleTo(w.get()));
+            QVERIFY(!controle<QTimer>(*w, u"chrono"_s)->isActive());
+        }
+        QVERIFY(!e.d.existe(resultats));
+        {
+            // Esc between two pages records nothing either.
+            ordre_fichier(e.t.hasard, 3);
+            ordre_fichier(e.t.hasard, 3);
+            auto w = e.ouvre();
+            page_un(e, *w);
+            QTest::keyClick(controle(*w, u"BTN_Suite"_s), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        }
+        QVERIFY(!e.d.existe(resultats));
+        e.t.hasard.tirages.clear();
+        {
+            // Quit in the middle of a page: the counts so far, the file made.
+            auto w = e.ouvre();
+            lie(*w, u"la vache"_s, u"le veau"_s);
+            lie(*w, u"la vache"_s, u"le poussin"_s);
+            tic(*w, 2);
+            presse(controle(*w, u"btn_quitter"_s));
+            QVERIFY(!w->isVisible());
+            QCOMPARE(w->result(), int(QDialog::Accepted));
+        }
+        const QString premiere = ligne_attendue(u"Les animaux et leurs petits"_s, {5, 1, 0, 1, 2});
+        QCOMPARE(e.d.lit(resultats), (premiere + u"\r\n"_s).toLatin1());
+        {
+            auto w = e.ouvre();
+            presse(controle(*w, u"btn_quitter"_s));
+        }
+        QCOMPARE(e.d.lit(resultats),
+                 (premiere + u"\r\n"_s +
+                  ligne_attendue(u"Les animaux et leurs petits"_s, {5, 0, 0, 0, 0}) + u"\r\n"_s)
+                     .toLatin1());
+        QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s)); // printing option off
+        QCOMPARE(e.t.dialogues.questions.size(), 0);
+    }
+
+    void the_worked_example_leaves_its_line_and_print_log_entry()
+    {
+        Ecole e;
+        e.t.g.option_impression = 1;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        test::quand_modal([](QWidget* aide) { presse(controle(*aide, u"btn_ok"_s)); });
+        presse(controle(*w, u"btn_aide"_s));
+        tic(*w, 100);
+        lie(*w, u"la vache"_s, u"le chevreau"_s);
+        lie(*w, u"la poule"_s, u"le veau"_s);
+        page_un(e, *w);
+        presse(controle(*w, u"BTN_Suite"_s));
+        tic(*w, 43);
+        lie(*w, u"le cheval"_s, u"le poulain"_s);
+        lie(*w, u"la jument"_s, u"le poulain"_s);
+        presse(texte(*w, true, 5)); // a complete page: counted nowhere
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(e.d.lit(resultats), lit(test::fixture(__FILE__, u"bilan_animaux.dat"_s)));
+        QCOMPARE(e.d.lit(u"_bilan/BILAN.RTF"_s),
+                 lit(test::fixture(__FILE__, u"bilan_journal.rtf"_s)));
+
+        // With the printing option off, the next exercise adds its line and no entry.
+        e.t.g.option_impression = 0;
+        auto w2 = e.ouvre();
+        presse(controle(*w2, u"btn_quitter"_s));
+        QCOMPARE(e.d.lit(resultats).count("\r\n"), 2);
+        QCOMPARE(e.d.lit(u"_bilan/BILAN.RTF"_s),
+                 lit(test::fixture(__FILE__, u"bilan_journal.rtf"_s)));
+    }
+
+    void braces_and_backslashes_cannot_break_the_print_log()
+    {
+        Ecole e;
+        e.t.g.option_impression = 1;
+        e.t.g.nom_eleve = u"Zoé {x}\\"_s;
+        e.d.ecrit(u"EXO/RTF.VEK"_s, "Les {sons} \\ et les lettres\r\na|b\r\n-----\r\n");
+        e.t.g.reponse = e.d.chemin(u"EXO/RTF.VEK"_s);
+        auto w = e.ouvre();
+        presse(controle(*w, u"btn_quitter"_s));
+        // The results file keeps the title as it is; the log gets it made safe.
+        QVERIFY(e.d.lit(resultats).startsWith("09-03-25|Les {sons} \\ et les lettres "));
+        const QList<QByteArray> journal = e.d.lit(u"_bilan/BILAN.RTF"_s).split('\n');
+        QCOMPARE(journal.size(), 6);
+        QVERIFY(journal[1].contains("\\b Zo\xe9 (x)| \\b0\\par"));
+        QVERIFY(journal[3].startsWith("Les (sons) | et les lettres "));
+        for (const QByteArray& ligne : journal.mid(1))
+            QVERIFY(!ligne.contains('{') && !ligne.contains('}'));
+    }
+
+    void an_unwritable_results_folder_shows_the_message_and_writes_nothing()
+    {
+        Ecole e;
+        e.t.g.option_impression = 1;
+        // A regular file where the results folder should be: refused even to root.
+        e.d.ecrit(u"bloque"_s, "x");
+        e.t.g.chemin_bilan = e.d.chemin(u"bloque/"_s);
+        DialoguesTemoin temoin;
+        Contexte ctx{e.t.g,      e.t.textes,  temoin,     e.t.son,
+                     e.t.bureau, e.t.horloge, e.t.hasard, e.t.ecran};
+        auto w = e.ouvre(ctx);
+        lie(*w, u"la vache"_s, u"le veau"_s);
+        tic(*w, 2);
+        bool compte_a_l_ecran = false;
+        temoin.pendant = [&] {
+            compte_a_l_ecran = controle(*w, u"support_exo"_s)->isVisible() &&
+                               bil(*w, 4) == u"1"_s && bil(*w, 7) == u"2"_s;
+            tic(*w); // the time no longer runs while the message is read
+        };
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(temoin.textes, QStringList{e.t.textes.libelle(860)});
+        QVERIFY(!temoin.textes[0].isEmpty());
+        QCOMPARE(temoin.titres, QStringList{e.t.textes.libelle(800)});
+        QCOMPARE(temoin.icones, QList<Icone>{Icone::Erreur});
+        QVERIFY(compte_a_l_ecran);
+        QCOMPARE(bil(*w, 7), u"2"_s);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(e.d.lit(u"bloque"_s), QByteArray("x"));
+        QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s));
+    }
+
+    void a_read_only_results_file_is_left_whole_and_reported()
+    {
+        Ecole e;
+        e.t.g.option_impression = 1;
+        e.d.ecrit(resultats, "ancienne ligne\r\n");
+        QFile::setPermissions(e.d.chemin(resultats), QFile::ReadOwner | QFile::ReadGroup);
+        // Without text 860 in the table, the board still says what happened.
+        test::ContexteTest sans_textes;
+        Contexte ctx{e.t.g,      sans_textes.textes, e.t.dialogues, e.t.son,
+                     e.t.bureau, e.t.horloge,        e.t.hasard,    e.t.ecran};
+        auto w = e.ouvre(ctx);
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QVERIFY(e.t.dialogues.questions[0].texte.contains(u"résultat"_s));
+        QCOMPARE(e.t.dialogues.questions[0].icone, Icone::Erreur);
+        QCOMPARE(e.d.lit(resultats), QByteArray("ancienne ligne\r\n"));
+        QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s));
+    }
+
+    void files_that_cannot_be_played_show_an_empty_page_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<int>("items");
+        QTest::addRow("missing") << QByteArray() << QString() << 0;
+        QTest::addRow("empty") << QByteArray("") << QString() << 0;
+        QTest::addRow("title only") << QByteArray("Rien\r\n") << u"Rien"_s << 0;
+        QTest::addRow("lines without bar")
+            << QByteArray("T\r\nabc\r\ndef\r\n-----\r\n") << u"T"_s << 2;
+    }
+    void files_that_cannot_be_played_show_an_empty_page()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, titre);
+        QFETCH(int, items);
+        Ecole e;
+        e.t.g.reponse = e.d.chemin(u"EXO/VIDE.VEK"_s);
+        if (!octets.isNull())
+            e.d.ecrit(u"EXO/VIDE.VEK"_s, octets);
+        auto w = e.ouvre();
+        QVERIFY(colonne(*w, true).isEmpty());
+        QVERIFY(colonne(*w, false).isEmpty());
+        QVERIFY(!vu(*w, u"btn_aide"_s));
+        QVERIFY(vu(*w, u"btn_quitter"_s));
+        QVERIFY(controle<QTimer>(*w, u"chrono"_s)->isActive());
+        tic(*w);
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(e.d.lit(resultats),
+                 (ligne_attendue(titre, {items, 0, 0, 0, 1}) + u"\r\n"_s).toLatin1());
+    }
+
+    void a_binary_file_opens_without_failing()
+    {
+        Ecole e;
+        QByteArray bruit(512 * 1024, '\0');
+        QRandomGenerator alea(11);
+        for (char& c : bruit)
+            c = char(alea.bounded(256));
+        e.d.ecrit(u"EXO/BRUIT.VEK"_s, bruit);
+        e.t.g.reponse = e.d.chemin(u"EXO/BRUIT.VEK"_s);
+        auto w = e.ouvre();
+        presse(controle(*w, u"btn_quitter"_s));
+        const QByteArray ligne = e.d.lit(resultats);
+        QCOMPARE(ligne.size(), 82);
+        QVERIFY(ligne.endsWith("|\r\n"));
+    }
+
+    void a_huge_help_line_is_cut_for_the_window()
+    {
+        Ecole e;
+        e.d.ecrit(u"EXO/AIDE.VEK"_s,
+                  "Titre\r\na|b\r\n-----\r\n@A" + QByteArray(400000, 'B') + "\r\n@Afin\r\n");
+        e.t.g.reponse = e.d.chemin(u"EXO/AIDE.VEK"_s);
+        auto w = e.ouvre();
+        QVERIFY(vu(*w, u"btn_aide"_s));
+        const QString texte = Aide::fenetre(e.t.ctx).saisie_texte()->toPlainText();
+        QCOMPARE(texte.size(), Aide::longueur_max);
+        QVERIFY(texte.startsWith(u"BBB"_s));
+    }
+
+    void demo_exercises_play_to_the_end_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        const QStringList noms =
+            QDir(QStringLiteral(VEK_DEMO_SOURCE) + u"/EXO"_s).entryList({u"*.VEK"_s});
+        QVERIFY(noms.size() >= 8);
+        for (const QString& n : noms)
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void demo_exercises_play_to_the_end()
+    {
+        QFETCH(QString, fichier);
+        Ecole e;
+        e.t.g.reponse = e.d.chemin(u"EXO/"_s + fichier);
+        const QByteArray octets = e.d.lit(u"EXO/"_s + fichier);
+        const int pages = int(octets.count("\r\n-----\r\n"));
+        const int items = int(octets.count("\r\n")) - 1 - pages - int(octets.count("\r\n@"));
+        auto w = e.ouvre();
+        const Plateau& p = w->plateau();
+        int jouees = 0;
+        int liens = 0;
+        for (;;) {
+            ++jouees;
+            // Each left item to a partner, one not yet linked when there is one...
+            for (int g = 0; g < 12; ++g) {
+                if (!point(*w, true, g)->isVisible())
+                    continue;
+                int choisi = -1;
+                for (int d = 0; d < 12; ++d) {
+                    if (!point(*w, false, d)->isVisible() ||
+                        !p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d)))
+                        continue;
+                    if (choisi < 0 || !p.trouve_droit(d))
+                        choisi = d;
+                }
+                QVERIFY2(choisi >= 0, "a left item without partner");
+                presse(point(*w, true, g));
+                presse(texte(*w, false, choisi));
+                ++liens;
+            }
+            // ...then any right item still alone.
+            for (int d = 0; d < 12 && !p.page_complete(); ++d) {
+                if (!point(*w, false, d)->isVisible() || p.trouve_droit(d))
+                    continue;
+                for (int g = 0; g < 12; ++g)
+                    if (point(*w, true, g)->isVisible() &&
+                        p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d))) {
+                        presse(texte(*w, false, d));
+                        presse(texte(*w, true, g));
+                        ++liens;
+                        break;
+                    }
+            }
+            QVERIFY(tous_de_couleur(*w, 2));
+            if (!vu(*w, u"BTN_Suite"_s))
+                break;
+            QVERIFY(!vu(*w, u"btn_quitter"_s));
+            presse(controle(*w, u"BTN_Suite"_s));
+        }
+        QCOMPARE(jouees, pages);
+        QCOMPARE(bil(*w, 3), QString::number(items));
+        QCOMPARE(bil(*w, 4), QString::number(liens));
+        QCOMPARE(bil(*w, 6), u"0"_s);
+        QVERIFY(!e.t.son.joues.contains(e.son(408)));
+        QVERIFY(!e.t.son.joues.contains(e.son(406)));
+        QVERIFY(!vu(*w, u"btn_aide"_s));
+        QCOMPARE(controle<QPushButton>(*w, u"btn_quitter"_s)->text(), e.t.textes.libelle(12));
+        QVERIFY(!controle<QTimer>(*w, u"chrono"_s)->isActive());
+        presse(controle(*w, u"btn_quitter"_s));
+        const QByteArray ligne = e.d.lit(resultats);
+        QCOMPARE(ligne.size(), 82);
+        QCOMPARE(ligne.mid(55, 10), (u"%1|%2|"_s.arg(items, 4).arg(liens, 4)).toLatin1());
+    }
+};
+
+QTEST_MAIN(TestExercice)
+#include "tst_exercice.moc"
