@@ -1,9 +1,17 @@
 #include "signin/choix_elv.h"
 
+#include "exercise/exercice.h"
+#include "foundation/autorise.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
 #include "foundation/fichiers.h"
 #include "foundation/splash.h"
+#include "results/bilan.h"
+#include "results/bilanjr.h"
+#include "signin/classes.h"
+#include "signin/exercices_classe.h"
+#include "signin/ouvrir.h"
+#include "signin/trait.h"
 #include "ui/apercu_clavier.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
@@ -11,15 +19,48 @@
 #include "ui/etiquette_bouton.h"
 #include "ui/ligne_conseil.h"
 #include "ui/placement.h"
+#include "ui/polices.h"
 #include "ui/titre_ombre.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
 namespace vek {
+namespace {
+
+constexpr std::array<double, GrilleNoms::colonnes> gauche_colonne{180, 2400, 4800, 7020};
+constexpr double largeur_case = 2175;
+
+double gauche_case(int i)
+{
+    return gauche_colonne[std::size_t(i % GrilleNoms::colonnes)];
+}
+
+double haut_case(int i)
+{
+    return 780 + 420 * (i / GrilleNoms::colonnes);
+}
+
+ui::EtiquetteBouton* fleche(QWidget* parent, const QString& nom, int symbole, double gauche,
+                            Qt::Alignment alignement)
+{
+    auto* f = new ui::EtiquetteBouton(nom, parent);
+    f->setText(ui::symbole(symbole));
+    f->setFont(ui::police_symboles(18));
+    f->setAlignment(alignement | Qt::AlignVCenter);
+    ui::transparent(f);
+    ui::place(f, gauche, 210, 375, 375);
+    return f;
+}
+
+} // namespace
 
 ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     : QWidget(parent)
@@ -38,9 +79,58 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     ui::place(m_noms, 0, 0, 9435, 5835);
     m_noms->hide();
 
+    ui::forme(m_noms, u"Forme2"_s, 180, 210, 435, 375);
+    m_precedente = fleche(m_noms, u"btn_classePrécédente"_s, 239, 240, Qt::AlignLeft);
+    m_croix[0] = new Trait(u"Ligne1"_s, 600, 210, 180, 570, m_noms);
+    m_croix[1] = new Trait(u"Ligne2"_s, 180, 210, 600, 570, m_noms);
+
+    m_classes = new QComboBox(m_noms);
+    m_classes->setObjectName(u"Liste_classes"_s);
+    m_classes->setEditable(false);
+    m_classes->setFont(ui::police(u"MS Sans Serif"_s, 9.75, true));
+    ui::place(m_classes, 660, 210, 3435, 360);
+
+    ui::forme(m_noms, u"Forme3"_s, 4140, 210, 435, 375);
+    m_suivante = fleche(m_noms, u"btn_ClasseSuivante"_s, 240, 4140, Qt::AlignRight);
+    m_croix[2] = new Trait(u"Ligne3"_s, 4140, 570, 4560, 210, m_noms);
+    m_croix[3] = new Trait(u"Ligne4"_s, 4140, 210, 4560, 570, m_noms);
+    m_croix[2]->hide();
+    m_croix[3]->hide();
+
+    m_etiqu_classe = new ui::EtiquetteBouton(u"Etiqu_classe"_s, m_noms);
+    m_etiqu_classe->setText(ui::symbole('4'));
+    m_etiqu_classe->setFont(ui::police_symboles(13.5));
+    m_etiqu_classe->setAlignment(Qt::AlignCenter);
+    ui::place(m_etiqu_classe, 4620, 210, 435, 375);
+    // Its single border stays black while the symbol turns magenta and back.
+    ui::forme(m_noms, u"Etiqu_classe_bord"_s, 4620, 210, 435, 375);
+
     ui::forme(m_noms, u"Forme4"_s, 8760, 240, 435, 375);
     m_quitter = ui::bouton_fermer(m_noms, u"btn_quitter"_s, 8760, 270, 435, 315);
-    connect(m_quitter, &ui::EtiquetteBouton::clique, this, &ChoixElv::quitte);
+    ui::transparent(m_quitter);
+
+    const QFont police_noms = ui::police(u"MS Sans Serif"_s, 13.5, true);
+    for (int i = 0; i < eleves_par_classe; ++i) {
+        auto* c = new ui::EtiquetteBouton(u"btn_nom(%1)"_s.arg(i), m_noms);
+        c->setFont(police_noms);
+        c->setAlignment(Qt::AlignCenter);
+        ui::place(c, gauche_case(i), haut_case(i), largeur_case, 375);
+        m_cases[std::size_t(i)] = c;
+        connect(c, &ui::EtiquetteBouton::presse, this,
+                [this, i](Qt::MouseButton b) { presse_case(i, b); });
+        connect(c, &ui::EtiquetteBouton::double_clic, this, [this, i] { double_clic_case(i); });
+    }
+
+    m_saisie = new QLineEdit(m_noms);
+    m_saisie->setObjectName(u"saisie_nom"_s);
+    m_saisie->setFont(police_noms);
+    ui::fond(m_saisie, ui::couleur_console(15));
+    ui::encre(m_saisie, QColor(0, 0, 128));
+    m_saisie->setFrame(false);
+    m_saisie->setMaxLength(longueur_saisie_nom);
+    ui::limite_a_1252(m_saisie);
+    ui::place(m_saisie, gauche_case(0), haut_case(0), largeur_case, 360);
+    m_saisie->hide();
 
     m_conseil = ui::etiquette(m_noms, u"Etiqu_conseil"_s, 180, 5460, 9015, 225);
     m_conseil->setAlignment(Qt::AlignCenter);
@@ -48,13 +138,25 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     ui::encre(m_conseil, QColor(128, 0, 0));
 
     m_conseils = new ui::LigneConseil(m_conseil, ctx.textes, this);
+    m_conseils->ajoute(m_precedente, 147);
+    m_conseils->ajoute(m_suivante, 146);
     m_conseils->ajoute(m_quitter, 148);
     m_conseils->ajoute(m_titre->logo(), 149);
+    m_conseils->ajoute(m_etiqu_classe, 150);
+    for (int i = 0; i < eleves_par_classe; ++i)
+        m_conseils->ajoute(m_cases[std::size_t(i)], [this, i] { return conseil_case(i); });
     m_conseils->fond(this);
     m_conseils->fond(m_noms);
 
     connect(m_titre->logo(), &ui::EtiquetteBouton::clique, this, &ChoixElv::a_propos);
+    connect(m_precedente, &ui::EtiquetteBouton::clique, this, &ChoixElv::classe_precedente);
+    connect(m_suivante, &ui::EtiquetteBouton::clique, this, &ChoixElv::classe_suivante);
+    connect(m_etiqu_classe, &ui::EtiquetteBouton::clique, this, &ChoixElv::reglages_classe);
+    connect(m_quitter, &ui::EtiquetteBouton::clique, this, &ChoixElv::quitte);
+    connect(m_classes, &QComboBox::activated, this, &ChoixElv::charge_classe);
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
+
+    peint_grille();
 }
 
 bool ChoixElv::demarre(const QString& dossier_programme)
@@ -79,7 +181,20 @@ bool ChoixElv::demarre(const QString& dossier_programme)
     if (!logo.isNull())
         m_titre->set_logo(logo);
     m_titre->logo()->setAccessibleName(titre);
+    m_precedente->setAccessibleName(m_ctx.libelle(147));
+    m_suivante->setAccessibleName(m_ctx.libelle(146));
+    m_etiqu_classe->setAccessibleName(m_ctx.libelle(150));
+    m_classes->setAccessibleName(m_ctx.libelle(110));
+    m_saisie->setAccessibleName(m_ctx.libelle(142));
     m_titre->show();
+
+    // The class loading: a first start makes class 00, then class 0 is shown.
+    m_listes = listes_eleves(m_ctx.g.chemin_groupes);
+    if (m_listes.isEmpty())
+        cree_classe();
+    remplit_classes();
+    m_ctx.g.classe_courante = 0;
+    choisit_classe(0);
 
     m_noms->show();
     m_ctx.hasard.amorce(m_ctx.horloge.secondes_minuit());
@@ -97,18 +212,485 @@ void ChoixElv::a_propos()
     m_ctx.dialogues.message(texte_a_propos(), m_ctx.libelle(800), Icone::Information, Boutons::Ok);
 }
 
+// ---- Classes
+
+void ChoixElv::choisit_classe(int n)
+{
+    if (n < 0 || n >= m_classes->count())
+        return;
+    {
+        const QSignalBlocker silence(m_classes);
+        m_classes->setCurrentIndex(n);
+    }
+    charge_classe(n);
+}
+
+void ChoixElv::charge_classe(int n)
+{
+    if (n < 0 || n >= m_classes->count())
+        return;
+    termine_action();
+    m_ctx.g.classe_courante = n;
+
+    // A roster that cannot be read shows no pupil: the cells must never show another
+    // class's pupils under this class's name.
+    const QString liste = n < m_listes.size() ? m_ctx.g.chemin_groupes + m_listes[n] : QString();
+    const auto eleves = liste.isEmpty() ? std::nullopt : lit_eleves(liste);
+    m_liste_courante = eleves ? liste : QString();
+    m_grille.charge(eleves ? *eleves : QList<Eleve>());
+
+    const ParametresClasse p = lit_parametres_classe(m_ctx.g.chemin_groupes, n, m_ctx.textes);
+    m_ctx.g.nom_classe = p.nom;
+    m_etiqu_classe->setAccessibleDescription(p.nom);
+    m_ctx.g.mot_de_passe = p.mot_de_passe;
+    m_ctx.g.mode_mot_de_passe = p.mode_mot_de_passe;
+    etat_fleches();
+    peint_grille();
+}
+
+void ChoixElv::remplit_classes()
+{
+    m_listes = listes_eleves(m_ctx.g.chemin_groupes);
+    const QSignalBlocker silence(m_classes);
+    m_classes->clear();
+    for (int p = 0; p < m_listes.size(); ++p)
+        m_classes->addItem(nom_dans_liste(m_ctx.g.chemin_groupes, m_listes[p], p, m_ctx.textes));
+}
+
+bool ChoixElv::cree_classe()
+{
+    const int n = numero_nouvelle_classe(listes_eleves(m_ctx.g.chemin_groupes));
+    if (n < 0)
+        return false;
+    if (cree_fichier_classe(m_ctx.g.chemin_groupes, n, m_ctx.textes) != ErreurFichier::Aucune) {
+        m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+        return false;
+    }
+    m_ctx.g.classe_courante = n;
+    m_listes = listes_eleves(m_ctx.g.chemin_groupes);
+    m_ctx.g.mode_mot_de_passe = 0;
+    m_ctx.g.mot_de_passe.clear();
+    reglages_classe();
+    return true;
+}
+
+void ChoixElv::etat_fleches()
+{
+    m_etiqu_classe->set_couleur(1);
+    const int c = m_ctx.g.classe_courante;
+    m_precedente->setEnabled(c > 0);
+    m_croix[0]->setVisible(c == 0);
+    m_croix[1]->setVisible(c == 0);
+    m_suivante->setEnabled(c < classe_max);
+    m_croix[2]->setVisible(c >= classe_max);
+    m_croix[3]->setVisible(c >= classe_max);
+    m_grille.deselectionne();
+}
+
+void ChoixElv::classe_precedente()
+{
+    m_precedente->en_action([this] {
+        if (m_ctx.g.classe_courante <= 0)
+            return;
+        termine_action();
+        choisit_classe(m_ctx.g.classe_courante - 1);
+    });
+}
+
+void ChoixElv::classe_suivante()
+{
+    m_suivante->en_action([this] {
+        termine_action();
+        const int suivante = m_ctx.g.classe_courante + 1;
+        if (suivante < m_listes.size()) {
+            choisit_classe(suivante);
+            return;
+        }
+        if (!autorise(m_ctx, m_ctx.libelle(156)))
+            return; // the class shown stays
+        if (cree_classe()) {
+            remplit_classes();
+            choisit_classe(m_ctx.g.classe_courante);
+        }
+    });
+}
+
+void ChoixElv::reglages_classe()
+{
+    m_etiqu_classe->en_action([this] {
+        termine_action();
+        if (autorise(m_ctx, m_ctx.libelle(164))) {
+            m_noms->hide();
+            // The class settings screen opens here, then the class is read again.
+            remplit_classes();
+            choisit_classe(m_ctx.g.classe_courante);
+        }
+        m_noms->show();
+    });
+}
+
+// ---- Cells
+
+void ChoixElv::selectionne_eleve(int i)
+{
+    m_grille.selectionne(i);
+    m_ctx.g.fichier_bilan = nom_fichier_bilan(m_ctx.libelle(802), m_ctx.g.classe_courante, i);
+    m_ctx.g.nom_eleve = m_grille.nom(i);
+    peint_grille();
+}
+
+void ChoixElv::deselectionne()
+{
+    m_grille.deselectionne();
+    peint_grille();
+    ui::laisse_peindre(m_noms);
+}
+
+void ChoixElv::termine_action()
+{
+    if (saisie_ouverte())
+        valide_saisie();
+    if (m_grille.courant() >= 0) {
+        m_grille.cache_code();
+        deselectionne();
+    }
+}
+
+void ChoixElv::valide_saisie()
+{
+    const int c = m_case_saisie;
+    const QString texte = m_saisie->text();
+    if (c >= 0 && !sans_espaces(texte).isEmpty()) {
+        // Walking over a name with the arrows leaves it as it was, code included; only a
+        // changed name loses the personal code.
+        if (texte != m_grille.nom(c) && ecrit(c, texte, QString()))
+            m_grille.nomme(c, texte);
+        peint_case(c);
+        deselectionne();
+    }
+    ferme_saisie();
+}
+
+bool ChoixElv::saisie_ouverte() const
+{
+    return m_saisie->isVisibleTo(m_noms);
+}
+
+void ChoixElv::ouvre_saisie(int i)
+{
+    m_case_saisie = i;
+    m_grille.set_courant(i);
+    m_saisie->setText(m_grille.nom(i));
+    m_saisie->end(false);
+    ui::deplace(m_saisie, gauche_case(i), haut_case(i));
+    m_saisie->show();
+    m_saisie->raise();
+    m_saisie->setFocus();
+}
+
+void ChoixElv::ferme_saisie()
+{
+    m_saisie->clear();
+    const bool avait_focus = m_saisie->hasFocus();
+    m_saisie->hide();
+    m_case_saisie = -1;
+    // Keys go back to the window, not to the class list that would take the arrows.
+    if (avait_focus || !focusWidget())
+        setFocus();
+}
+
+void ChoixElv::deplace_saisie(Direction d)
+{
+    const int c = m_case_saisie;
+    valide_saisie();
+    ouvre_saisie(GrilleNoms::voisine(c, d));
+}
+
+void ChoixElv::presse_case(int i, Qt::MouseButton bouton)
+{
+    if (!m_grille.a_un_nom(i)) {
+        termine_action();
+        ouvre_saisie(i);
+        return;
+    }
+    m_grille.cache_code();
+    peint_grille();
+    if (saisie_ouverte())
+        termine_action();
+    // Only a cell selected by a first click starts anything: a cell left current by the
+    // name entry has not signed its pupil in.
+    if (m_grille.etat(i) == EtatCase::Choisie) {
+        if (bouton == Qt::LeftButton)
+            lance_exercice();
+        else
+            ouvre_resultats();
+        deselectionne();
+    } else {
+        selectionne_eleve(i);
+    }
+}
+
+void ChoixElv::double_clic_case(int i)
+{
+    if (!m_grille.a_un_nom(i))
+        return;
+    m_grille.set_courant(i);
+    termine_action();
+    selectionne_eleve(i);
+    lance_exercice();
+}
+
+bool ChoixElv::ecrit(int i, const QString& nom, const QString& code)
+{
+    const ErreurFichier e = m_liste_courante.isEmpty()
+                                ? ErreurFichier::Absent
+                                : ecrit_eleve(m_liste_courante, i, nom, code);
+    if (e == ErreurFichier::Aucune)
+        return true;
+    m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+    return false;
+}
+
+void ChoixElv::montre_code()
+{
+    const int i = m_grille.courant();
+    if (i < 0)
+        return;
+    if (m_grille.etat(i) == EtatCase::Code) {
+        m_grille.cache_code();
+    } else if (autorise(m_ctx, m_ctx.libelle(162))) {
+        m_grille.montre_code();
+    }
+    peint_grille();
+}
+
+void ChoixElv::efface_code()
+{
+    const int i = m_grille.courant();
+    if (i < 0)
+        return;
+    if (m_grille.etat(i) == EtatCase::Code) {
+        m_grille.cache_code();
+    } else if (autorise(m_ctx, m_ctx.libelle(167))) {
+        if (ecrit(i, m_grille.nom(i), QString()))
+            m_grille.set_code(i, QString());
+    }
+    peint_grille();
+}
+
+void ChoixElv::supprime_eleve()
+{
+    const int i = m_grille.courant();
+    if (i < 0 || !autorise(m_ctx, m_ctx.libelle(153)))
+        return;
+    const QString& bilan = m_ctx.g.chemin_bilan;
+    const QStringList fichiers =
+        fichiers_bilan_eleve(bilan, m_ctx.libelle(802), m_ctx.g.classe_courante, i);
+    const bool efface_bilans =
+        !fichiers.isEmpty() &&
+        m_ctx.dialogues.message(m_ctx.libelle(158), m_ctx.libelle(300), Icone::Erreur,
+                                Boutons::OuiNon) == Reponse::Oui;
+    // The record goes first: when it cannot be written, the pupil and the results stay.
+    if (!ecrit(i, QString(), QString()))
+        return;
+    if (efface_bilans)
+        for (const QString& f : fichiers)
+            if (fichier_existe(bilan + f))
+                supprime_fichier(bilan + f);
+    if (m_case_saisie == i)
+        ferme_saisie(); // the name being typed belonged to that cell
+    m_grille.libere(i);
+    deselectionne();
+}
+
+// ---- Exercises and results
+
+void ChoixElv::lance_exercice()
+{
+    const int i = m_grille.courant();
+    if (i < 0)
+        return;
+    if (m_ctx.g.mode_mot_de_passe == 2) {
+        const QString code = m_grille.code(i);
+        if (!code.isEmpty()) {
+            const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(159), taille_code, true);
+            if (sans_espaces(tape).toUpper() != sans_espaces(code).toUpper()) {
+                deselectionne();
+                return;
+            }
+        } else {
+            const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(161), taille_code, false);
+            if (tape.isEmpty() || !ecrit(i, m_grille.nom(i), tape)) {
+                deselectionne();
+                return;
+            }
+            m_grille.set_code(i, tape);
+        }
+    }
+    choisit_exercice();
+    deselectionne();
+}
+
+void ChoixElv::choisit_exercice()
+{
+    m_noms->hide();
+    m_titre->hide();
+    ui::laisse_peindre(this);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Offre offre = exercices_offerts(m_ctx.g, m_ctx.textes);
+    QApplication::restoreOverrideCursor();
+
+    if (offre.choix) {
+        Ouvrir choix(m_ctx, this);
+        choix.remplit(offre.lignes);
+        choix.exec();
+    } else {
+        m_ctx.g.reponse = fichier_de_ligne(offre.lignes.first());
+    }
+
+    if (!m_ctx.g.reponse.isEmpty()) {
+        const QString chemin =
+            dossier_exercices(m_ctx.g, m_ctx.textes) + separateur() + m_ctx.g.reponse;
+        m_ctx.g.reponse = resoudre(chemin);
+        if (fichier_existe(m_ctx.g.reponse)) {
+            ui::laisse_peindre(this);
+            Exercice exercice(m_ctx, this);
+            exercice.exec();
+        }
+    }
+
+    m_noms->show();
+    m_titre->show();
+}
+
+void ChoixElv::ouvre_resultats()
+{
+    const int i = m_grille.courant();
+    if (i < 0)
+        return;
+    if (!fichier_existe(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan)) {
+        m_ctx.dialogues.message(m_ctx.libelle(310), m_ctx.libelle(313), Icone::Information,
+                                Boutons::Ok);
+        return;
+    }
+    if (m_ctx.g.mode_mot_de_passe == 2) {
+        const QString code = m_grille.code(i);
+        if (!code.isEmpty()) {
+            // The pupil's code, or the class password: the teacher may open any pupil's
+            // results. The master password does not open them.
+            const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(159), 20, true).toUpper();
+            if (tape != sans_espaces(code).toUpper() && tape != m_ctx.g.mot_de_passe.toUpper())
+                return;
+        } else {
+            const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(161), taille_code, false);
+            if (tape.isEmpty() || !ecrit(i, m_grille.nom(i), tape))
+                return;
+            m_grille.set_code(i, tape);
+        }
+    }
+    Bilan bilan(m_ctx, this);
+    bilan.exec();
+}
+
+// ---- Painting, tips, keys, quitting
+
+void ChoixElv::peint_case(int i)
+{
+    auto* c = m_cases[std::size_t(i)];
+    int fond = 8;
+    int texte = 15;
+    switch (m_grille.etat(i)) {
+    case EtatCase::Vide: break;
+    case EtatCase::Nommee: fond = 1; break;
+    case EtatCase::Choisie:
+        fond = 11;
+        texte = 1;
+        break;
+    case EtatCase::Code:
+        fond = 4;
+        texte = 14;
+        break;
+    }
+    ui::fond(c, ui::couleur_console(fond));
+    c->set_couleur(texte);
+    c->setText(m_grille.legende(i));
+    c->setAccessibleName(m_grille.a_un_nom(i) ? m_grille.nom(i) : c->objectName());
+}
+
+void ChoixElv::peint_grille()
+{
+    for (int i = 0; i < eleves_par_classe; ++i)
+        peint_case(i);
+}
+
+int ChoixElv::conseil_case(int i) const
+{
+    switch (m_grille.etat(i)) {
+    case EtatCase::Vide: return 142;
+    case EtatCase::Nommee: return 143;
+    case EtatCase::Choisie: return 144;
+    case EtatCase::Code: return 0;
+    }
+    return 0;
+}
+
 void ChoixElv::quitte()
 {
-    close();
+    m_quitter->en_action([this] {
+        if (fichier_existe(m_ctx.g.chemin_bilan + u"bilan.rtf"_s)) {
+            BilanJr journal(m_ctx, this);
+            journal.exec();
+        }
+        close();
+    });
 }
 
 bool ChoixElv::touche(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
         quitte();
         return true;
     }
-    return false;
+    if (m_grille.courant() >= 0) {
+        switch (k) {
+        case Qt::Key_Delete: supprime_eleve(); return true;
+        case Qt::Key_F5:
+            if (m_ctx.g.mode_mot_de_passe != 0)
+                montre_code();
+            else
+                m_ctx.dialogues.message(m_ctx.libelle(169), m_ctx.libelle(800), Icone::Information,
+                                        Boutons::OkAnnuler);
+            return true;
+        case Qt::Key_F6:
+            if (m_ctx.g.mode_mot_de_passe != 0)
+                efface_code();
+            else
+                m_ctx.dialogues.message(m_ctx.libelle(168), m_ctx.libelle(800), Icone::Information,
+                                        Boutons::OkAnnuler);
+            return true;
+        default: break;
+        }
+    }
+    const bool entree = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (saisie_ouverte()) {
+        if (entree) {
+            // The cell stays current, shown as named, for Delete, F5 and F6.
+            const int c = m_case_saisie;
+            valide_saisie();
+            m_grille.set_courant(c);
+            return true;
+        }
+        switch (k) {
+        case Qt::Key_Left: deplace_saisie(Direction::Gauche); return true;
+        case Qt::Key_Right: deplace_saisie(Direction::Droite); return true;
+        case Qt::Key_Up: deplace_saisie(Direction::Haut); return true;
+        case Qt::Key_Down: deplace_saisie(Direction::Bas); return true;
+        default: break;
+        }
+    }
+    return entree; // swallowed, so that nothing beeps
 }
 
 } // namespace vek

@@ -65,6 +65,9 @@ private slots:
         test::ContexteTest t;
         ChoixElv w(t.ctx);
         QVERIFY(w.demarre(d.programme()));
+        // The first start has asked whether to open the new class's settings.
+        QCOMPARE(t.dialogues.questions.size(), 1);
+        t.dialogues.questions.clear();
         auto* logo = w.support_titre()->logo();
         QVERIFY(logo->pixmap().isNull());
         w.show();

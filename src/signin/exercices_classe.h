@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Which exercises a class is offered: the class exercise list in the results folder, or
+// every exercise of the exercise folder. Each offer is an exercise row: the title fitted
+// to 45 characters, then the file name in capitals.
+namespace vek {
+
+struct Globales;
+class TableLibelles;
+
+inline constexpr int largeur_titre = 45;
+
+// chemin_appli & text 802, without final separator.
+QString dossier_exercices(const Globales& g, const TableLibelles& textes);
+QString fichier_liste_classe(const QString& chemin_bilan, const QString& texte802, int classe);
+
+// The row of one exercise file; nothing when the file cannot be read.
+std::optional<QString> ligne_exercice(const QString& dossier_exercices, const QString& fichier);
+// The exercise file that a row names (characters 46 to the end).
+QString fichier_de_ligne(const QString& ligne);
+
+struct ListeClasse {
+    int option_son = 0;
+    int option_impression = 0;
+    QStringList lignes; // rows whose exercise file still exists, in the file's order
+};
+
+// Nothing when the class has no list (or it cannot be read).
+std::optional<ListeClasse> lit_liste_classe(const QString& chemin,
+                                            const QString& dossier_exercices);
+
+// The row of every exercise file of the folder that matches the pattern (text 808).
+QStringList liste_exercices(const QString& dossier_exercices, const QString& motif);
+
+// Whole rows without regard to case: by title, then by file name.
+void trie_lignes(QStringList& lignes);
+
+struct Offre {
+    QStringList lignes; // sorted
+    bool choix = true;  // false: the single row starts at once
+};
+
+// What a pupil of the current class is offered. Reading the class list also sets the
+// class's sound and printing options; without a list they keep their values.
+Offre exercices_offerts(Globales& g, const TableLibelles& textes);
+
+} // namespace vek

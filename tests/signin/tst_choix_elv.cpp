@@ -1,0 +1,680 @@
+#include "salle_test.h"
+
+#include "ui/couleurs.h"
+#include "ui/titre_ombre.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+using test::fiche;
+using test::SalleTest;
+
+Q_DECLARE_METATYPE(vek::Reponse)
+Q_DECLARE_METATYPE(Qt::Key)
+
+namespace {
+
+const QByteArray libre(18, ' ');
+// Parameter files: "Chat" is stored scrambled as "5ZSf".
+const QByteArray sans_mot_de_passe = "CM1\r\n-\r\n 0 \r\n";
+const QByteArray mot_de_passe = "CM1\r\n5ZSf\r\n 0 \r\n";
+const QByteArray codes = "CM1\r\n5ZSf\r\n 1 \r\n";
+
+} // namespace
+
+// The sign-in screen: name cells, the name entry, classes, teacher actions.
+class TestChoixElv final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+
+    void first_start_makes_class_00_and_asks_about_its_settings_data()
+    {
+        QTest::addColumn<Reponse>("reponse");
+        QTest::addRow("settings declined") << Reponse::Non;
+        QTest::addRow("settings accepted") << Reponse::Oui;
+    }
+    void first_start_makes_class_00_and_asks_about_its_settings()
+    {
+        QFETCH(Reponse, reponse);
+        SalleTest s;
+        s.t.dialogues.reponses = {reponse};
+        QVERIFY(s.demarre()); // the question comes before the window is shown
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(164));
+        QCOMPARE(s.t.dialogues.questions[0].titre, s.t.textes.libelle(800));
+        QCOMPARE(s.t.dialogues.questions[0].boutons, Boutons::OuiNon);
+        QCOMPARE(s.t.dialogues.imprevus, 0);
+
+        const QByteArray roster = s.lit_groupes(u"GROUPE00.DAT"_s);
+        QCOMPARE(roster.size(), 792);
+        QCOMPARE(roster.left(5 * 18), fiche(u"Léa"_s) + fiche(u"Hugo"_s) + fiche(u"Chloé"_s) +
+                                          fiche(u"Nathan"_s) + fiche(u"Inès"_s));
+        QCOMPARE(roster.mid(5 * 18), QByteArray(39 * 18, ' '));
+        QVERIFY(!QFile::exists(s.groupes(u"GROUPE00.PAR"_s)));
+
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w.get()));
+        auto* classes = s.controle<QComboBox>(u"Liste_classes"_s);
+        QCOMPARE(classes->count(), 1);
+        QCOMPARE(classes->currentText(), u"Classe 1"_s);
+        QCOMPARE(s.t.g.nom_classe, u"Classe 01"_s);
+        QCOMPARE(s.t.g.classe_courante, 0);
+        QCOMPARE(s.nom(4)->text(), u"Inès"_s);
+        QVERIFY(s.couleurs(4, 1, 15));
+        QCOMPARE(s.nom(5)->text(), QString());
+        QVERIFY(s.couleurs(5, 8, 15));
+        // Class 0 has no previous class: that arrow is disabled and crossed.
+        QVERIFY(!s.controle(u"btn_classePrécédente"_s)->isEnabled());
+        QVERIFY(s.controle(u"Ligne1"_s)->isVisible());
+        QVERIFY(s.controle(u"Ligne2"_s)->isVisible());
+        QVERIFY(s.controle(u"btn_ClasseSuivante"_s)->isEnabled());
+        QVERIFY(!s.controle(u"Ligne3"_s)->isVisible());
+        QVERIFY(!s.controle(u"Ligne4"_s)->isVisible());
+    }
+
+    void the_grid_is_laid_out_by_column_and_row()
+    {
+        SalleTest s;
+        s.roster(0, {});
+        QVERIFY(s.ouvre());
+        QCOMPARE(s.nom(0)->geometry(), QRect(12, 52, 145, 25));
+        QCOMPARE(s.nom(5)->geometry().topLeft(), QPoint(160, 80));
+        QCOMPARE(s.nom(43)->geometry().topLeft(), QPoint(468, 332));
+        QCOMPARE(s.controle(u"Liste_classes"_s)->geometry().topLeft(), QPoint(44, 14));
+        QVERIFY(!s.saisie()->isVisible());
+        QCOMPARE(s.saisie()->maxLength(), 14);
+    }
+
+    void entering_a_name_stores_it_data()
+    {
+        QTest::addColumn<Qt::Key>("touche");
+        QTest::addRow("Enter") << Qt::Key_Return;
+        QTest::addRow("keypad Enter") << Qt::Key_Enter;
+        QTest::addRow("Right") << Qt::Key_Right;
+    }
+    void entering_a_name_stores_it()
+    {
+        QFETCH(Qt::Key, touche);
+        SalleTest s;
+        s.roster(0, {{3, {u"Hugo"_s, u"k1"_s}}});
+        QVERIFY(s.ouvre());
+        s.clic(2);
+        QVERIFY(s.saisie()->isVisible());
+        QCOMPARE(s.saisie()->pos(), s.nom(2)->pos());
+        QVERIFY(s.saisie()->hasFocus());
+        test::tape(s.saisie(), u"Zoé"_s);
+        s.touche(touche);
+
+        QCOMPARE(s.record(0, 2), fiche(u"Zoé"_s));
+        QCOMPARE(s.record(0, 3), fiche(u"Hugo"_s, u"k1"_s));
+        QCOMPARE(s.nom(2)->text(), u"Zoé"_s);
+        QVERIFY(s.couleurs(2, 1, 15));
+        if (touche == Qt::Key_Right) {
+            // The entry moves on, over the next pupil's name.
+            QVERIFY(s.saisie()->isVisible());
+            QCOMPARE(s.saisie()->pos(), s.nom(3)->pos());
+            QCOMPARE(s.saisie()->text(), u"Hugo"_s);
+            QCOMPARE(s.saisie()->cursorPosition(), 4);
+            QCOMPARE(s.w->grille().courant(), 3);
+        } else {
+            // The entry closes; the cell stays current for Delete, F5 and F6.
+            QVERIFY(!s.saisie()->isVisible());
+            QCOMPARE(s.w->grille().courant(), 2);
+            QCOMPARE(s.w->grille().etat(2), EtatCase::Nommee);
+        }
+    }
+
+    void arrows_walk_the_entry_over_the_grid_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<Qt::Key>("touche");
+        QTest::addColumn<int>("arrivee");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("up from 0 stays") << 0 << Qt::Key_Up << 0 << QString();
+        QTest::addRow("left from 0 stays") << 0 << Qt::Key_Left << 0 << QString();
+        QTest::addRow("up from 2 to 41") << 2 << Qt::Key_Up << 41 << u"Inès"_s;
+        QTest::addRow("down from 2 to 6") << 2 << Qt::Key_Down << 6 << QString();
+        QTest::addRow("down from 40 to 1") << 40 << Qt::Key_Down << 1 << u"Hugo"_s;
+        QTest::addRow("right from 43 stays") << 43 << Qt::Key_Right << 43 << QString();
+        QTest::addRow("down from 43 stays") << 43 << Qt::Key_Down << 43 << QString();
+    }
+    void arrows_walk_the_entry_over_the_grid()
+    {
+        QFETCH(int, depart);
+        QFETCH(Qt::Key, touche);
+        QFETCH(int, arrivee);
+        QFETCH(QString, texte);
+        SalleTest s;
+        s.roster(0, {{1, {u"Hugo"_s, {}}}, {41, {u"Inès"_s, u"IN"_s}}});
+        const QByteArray avant = s.lit_groupes(u"GROUPE00.DAT"_s);
+        QVERIFY(s.ouvre());
+        s.clic(depart);
+        s.touche(touche);
+        QCOMPARE(s.w->grille().courant(), arrivee);
+        QVERIFY(s.saisie()->isVisible());
+        QCOMPARE(s.saisie()->pos(), s.nom(arrivee)->pos());
+        QCOMPARE(s.saisie()->text(), texte);
+        QCOMPARE(s.saisie()->cursorPosition(), texte.size());
+        // Walking over names changes nothing on disk.
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.lit_groupes(u"GROUPE00.DAT"_s), avant);
+    }
+
+    void only_spaces_leave_the_cell_as_it_was()
+    {
+        SalleTest s;
+        s.roster(0, {});
+        QVERIFY(s.ouvre());
+        s.clic(7);
+        test::tape(s.saisie(), u"   "_s);
+        s.touche(Qt::Key_Return);
+        QVERIFY(!s.saisie()->isVisible());
+        QCOMPARE(s.record(0, 7), libre);
+        QCOMPARE(s.w->grille().etat(7), EtatCase::Vide);
+        QVERIFY(s.couleurs(7, 8, 15));
+    }
+
+    void the_entry_refuses_what_the_roster_cannot_hold()
+    {
+        SalleTest s;
+        s.roster(0, {});
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        test::tape(s.saisie(), u"Ω"_s);
+        QCOMPARE(s.saisie()->text(), QString());
+        test::tape(s.saisie(), u"Zoé€ de la Fontaine"_s); // beyond 14 characters
+        QCOMPARE(s.saisie()->text(), u"Zoé€ de la Fon"_s);
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.record(0, 0), QByteArray("Zo\xe9\x80 de la Fon    "));
+    }
+
+    void renaming_clears_the_code_and_walking_over_a_name_keeps_it()
+    {
+        SalleTest s;
+        s.roster(0,
+                 {{0, {u"Léa"_s, u"AB"_s}}, {4, {u"Hugo"_s, u"CD"_s}}, {8, {u"Inès"_s, u"EF"_s}}});
+        QVERIFY(s.ouvre());
+        s.clic(12);
+        s.touche(Qt::Key_Up); // over Inès, unchanged
+        s.touche(Qt::Key_Up); // over Hugo
+        QCOMPARE(s.saisie()->text(), u"Hugo"_s);
+        s.saisie()->selectAll();
+        test::tape(s.saisie(), u"Hugues"_s);
+        s.touche(Qt::Key_Up); // over Léa, unchanged
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, u"AB"_s));
+        QCOMPARE(s.record(0, 4), fiche(u"Hugues"_s));
+        QCOMPARE(s.record(0, 8), fiche(u"Inès"_s, u"EF"_s));
+        QCOMPARE(s.w->grille().code(4), QString());
+        QCOMPARE(s.w->grille().code(0), u"AB"_s);
+    }
+
+    void a_click_selects_and_signs_the_pupil_in()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}, {13, {u"Hugo"_s, {}}}});
+        QVERIFY(s.ouvre());
+        s.clic(13);
+        QCOMPARE(s.w->grille().courant(), 13);
+        QVERIFY(s.couleurs(13, 11, 1));
+        QCOMPARE(s.t.g.nom_eleve, u"Hugo"_s);
+        QCOMPARE(s.t.g.fichier_bilan, u"EXO_0013.DAT"_s);
+        // A right click on another name selects it too; the first goes back to named.
+        s.clic(0, Qt::RightButton);
+        QVERIFY(s.couleurs(13, 1, 15));
+        QVERIFY(s.couleurs(0, 11, 1));
+        QCOMPARE(s.t.g.fichier_bilan, u"EXO_0000.DAT"_s);
+        // An empty cell ends the selection and opens the entry.
+        s.clic(1);
+        QVERIFY(s.couleurs(0, 1, 15));
+        QVERIFY(s.saisie()->isVisible());
+        QCOMPARE(s.t.g.nom_eleve, u"Léa"_s); // kept after deselection
+        QVERIFY(s.ouvertes.vues.isEmpty());
+    }
+
+    void a_pupil_who_just_typed_their_name_is_not_yet_signed_in()
+    {
+        SalleTest s;
+        s.roster(0, {});
+        QVERIFY(s.ouvre());
+        s.clic(2);
+        test::tape(s.saisie(), u"Zoé"_s);
+        s.touche(Qt::Key_Return);
+        s.clic(2); // selects: no exercise for a pupil not signed in
+        QVERIFY(s.ouvertes.vues.isEmpty());
+        QCOMPARE(s.w->grille().etat(2), EtatCase::Choisie);
+        QCOMPARE(s.t.g.fichier_bilan, u"EXO_0002.DAT"_s);
+    }
+
+    void a_second_click_or_a_double_click_starts_an_exercise_data()
+    {
+        QTest::addColumn<bool>("double_clic");
+        QTest::addRow("second click") << false;
+        QTest::addRow("double click") << true;
+    }
+    void a_second_click_or_a_double_click_starts_an_exercise()
+    {
+        QFETCH(bool, double_clic);
+        SalleTest s;
+        s.roster(0, {{5, {u"Léa"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s,
+                  "10\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
+        QVERIFY(s.ouvre());
+        s.clic(5);
+        if (double_clic)
+            QTest::mouseDClick(s.nom(5), Qt::LeftButton);
+        else
+            s.clic(5);
+        QCOMPARE(s.ouvertes.vues, QStringList{u"exercice"_s});
+        QCOMPARE(s.ouvertes.reponses, QStringList{s.d.chemin(u"EXO/ANIMAUX.VEK"_s)});
+        QCOMPARE(s.t.g.option_son, 1);
+        QCOMPARE(s.w->grille().courant(), -1);
+        QVERIFY(s.couleurs(5, 1, 15));
+        QVERIFY(s.w->support_noms()->isVisible());
+        QVERIFY(s.w->support_titre()->isVisible());
+    }
+
+    void a_new_pupil_of_a_class_with_codes_chooses_one_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addRow("chosen") << u"k9"_s;
+        QTest::addRow("empty") << QString();
+    }
+    void a_new_pupil_of_a_class_with_codes_chooses_one()
+    {
+        QFETCH(QString, tape);
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s,
+                  "00\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
+        QVERIFY(s.ouvre());
+        QCOMPARE(s.t.g.mode_mot_de_passe, 2);
+        s.t.dialogues.saisies = {tape};
+        s.clic(0);
+        s.clic(0);
+        QCOMPARE(s.t.dialogues.demandes.size(), 1);
+        QCOMPARE(s.t.dialogues.demandes[0].question, s.t.textes.libelle(161));
+        QCOMPARE(s.t.dialogues.demandes[0].longueur_max, 3);
+        QVERIFY(!s.t.dialogues.demandes[0].masque);
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, tape));
+        QCOMPARE(s.w->grille().code(0), tape);
+        QCOMPARE(s.ouvertes.vues.size(), tape.isEmpty() ? 0 : 1);
+        QCOMPARE(s.w->grille().courant(), -1);
+    }
+
+    void a_pupil_code_and_the_class_password_data()
+    {
+        QTest::addColumn<bool>("resultats"); // right click: results; left: an exercise
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("ouvert");
+        QTest::addRow("exercise, own code") << false << u"ab"_s << true;
+        QTest::addRow("exercise, other code") << false << u"xy"_s << false;
+        QTest::addRow("exercise, class password") << false << u"chat"_s << false;
+        QTest::addRow("exercise, nothing") << false << QString() << false;
+        QTest::addRow("results, own code") << true << u"AB"_s << true;
+        QTest::addRow("results, class password") << true << u"cHAt"_s << true;
+        QTest::addRow("results, master password") << true << u"BAVUNT"_s << false;
+        QTest::addRow("results, other code") << true << u"xy"_s << false;
+        QTest::addRow("results, nothing") << true << QString() << false;
+    }
+    void a_pupil_code_and_the_class_password()
+    {
+        QFETCH(bool, resultats);
+        QFETCH(QString, tape);
+        QFETCH(bool, ouvert);
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s,
+                  "00\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
+        s.d.ecrit(u"_bilan/EXO_0000.DAT"_s, "09-03-25|...\r\n");
+        QVERIFY(s.ouvre());
+        s.t.dialogues.saisies = {tape};
+        s.clic(0);
+        s.clic(0, resultats ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(s.t.dialogues.demandes.size(), 1);
+        QCOMPARE(s.t.dialogues.demandes[0].question, s.t.textes.libelle(159));
+        QCOMPARE(s.t.dialogues.demandes[0].longueur_max, resultats ? 20 : 3);
+        QVERIFY(s.t.dialogues.demandes[0].masque);
+        const QStringList attendu{resultats ? u"bilan"_s : u"exercice"_s};
+        QCOMPARE(s.ouvertes.vues, ouvert ? attendu : QStringList());
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, u"AB"_s));
+        QVERIFY(s.t.dialogues.questions.isEmpty()); // a refusal says nothing
+    }
+
+    void results_without_a_results_file()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        s.clic(0, Qt::MiddleButton);
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(310));
+        QCOMPARE(s.t.dialogues.questions[0].titre, s.t.textes.libelle(313));
+        QCOMPARE(s.t.dialogues.questions[0].icone, Icone::Information);
+        QVERIFY(s.ouvertes.vues.isEmpty());
+        QCOMPARE(s.w->grille().courant(), -1);
+    }
+
+    void deleting_a_pupil_data()
+    {
+        QTest::addColumn<QList<Reponse>>("reponses");
+        QTest::addColumn<bool>("supprime");
+        QTest::addColumn<bool>("bilan_garde");
+        QTest::addRow("with the results")
+            << QList<Reponse>{Reponse::Oui, Reponse::Oui} << true << false;
+        QTest::addRow("results kept") << QList<Reponse>{Reponse::Oui, Reponse::Non} << true << true;
+        QTest::addRow("refused") << QList<Reponse>{Reponse::Non} << false << true;
+    }
+    void deleting_a_pupil()
+    {
+        QFETCH(QList<Reponse>, reponses);
+        QFETCH(bool, supprime);
+        QFETCH(bool, bilan_garde);
+        SalleTest s;
+        s.roster(0, {{7, {u"Zoé"_s, u"z"_s}}, {8, {u"Hugo"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_0007.DAT"_s, "x\r\n");
+        s.d.ecrit(u"_bilan/EXO_0008.DAT"_s, "x\r\n");
+        QVERIFY(s.ouvre());
+        s.t.dialogues.reponses = reponses;
+        s.clic(7);
+        s.touche(Qt::Key_Delete);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(153));
+        QCOMPARE(s.t.dialogues.questions[0].boutons, Boutons::OuiNon);
+        if (reponses.size() > 1) {
+            QCOMPARE(s.t.dialogues.questions[1].texte, s.t.textes.libelle(158));
+            QCOMPARE(s.t.dialogues.questions[1].titre, s.t.textes.libelle(300));
+            QCOMPARE(s.t.dialogues.questions[1].icone, Icone::Erreur);
+        }
+        QCOMPARE(s.t.dialogues.imprevus, 0);
+        QCOMPARE(s.record(0, 7), supprime ? libre : fiche(u"Zoé"_s, u"z"_s));
+        QCOMPARE(s.w->grille().etat(7), supprime ? EtatCase::Vide : EtatCase::Choisie);
+        QCOMPARE(s.d.existe(u"_bilan/EXO_0007.DAT"_s), bilan_garde);
+        QVERIFY(s.d.existe(u"_bilan/EXO_0008.DAT"_s));
+        QCOMPARE(s.record(0, 8), fiche(u"Hugo"_s));
+    }
+
+    void delete_during_the_entry_deletes_the_pupil_of_that_cell()
+    {
+        SalleTest s;
+        s.roster(0, {{7, {u"Zoé"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, mot_de_passe);
+        QVERIFY(s.ouvre());
+        s.clic(8);
+        s.touche(Qt::Key_Left);
+        QCOMPARE(s.saisie()->text(), u"Zoé"_s);
+        s.t.dialogues.saisies = {u"chat"_s};
+        s.touche(Qt::Key_Delete);
+        QCOMPARE(s.t.dialogues.demandes.size(), 1);
+        QVERIFY(s.t.dialogues.demandes[0].question.startsWith(s.t.textes.libelle(153)));
+        QCOMPARE(s.record(0, 7), libre);
+        QVERIFY(!s.saisie()->isVisible());
+        QCOMPARE(s.w->grille().etat(7), EtatCase::Vide);
+    }
+
+    void f5_and_f6_without_a_class_password()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}});
+        QVERIFY(s.ouvre());
+        s.touche(Qt::Key_F5); // no current cell: nothing
+        QVERIFY(s.t.dialogues.questions.isEmpty());
+        s.clic(0);
+        s.touche(Qt::Key_F5);
+        s.touche(Qt::Key_F6);
+        QCOMPARE(s.t.dialogues.questions.size(), 2);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(169));
+        QCOMPARE(s.t.dialogues.questions[1].texte, s.t.textes.libelle(168));
+        for (const auto& q : s.t.dialogues.questions) {
+            QCOMPARE(q.icone, Icone::Information);
+            QCOMPARE(q.boutons, Boutons::OkAnnuler);
+            QCOMPARE(q.titre, s.t.textes.libelle(800));
+        }
+        QCOMPARE(s.nom(0)->text(), u"Léa"_s);
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, u"AB"_s));
+    }
+
+    void f5_shows_the_code_and_f6_clears_it()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        s.t.dialogues.saisies = {u"chien"_s, u"CHAT"_s, u"chat"_s};
+        s.touche(Qt::Key_F5); // wrong password
+        QCOMPARE(s.nom(0)->text(), u"Léa"_s);
+        s.touche(Qt::Key_F5);
+        QCOMPARE(s.nom(0)->text(), u"AB"_s);
+        QVERIFY(s.couleurs(0, 4, 14));
+        s.touche(Qt::Key_F5); // back to the name, no password asked
+        QCOMPARE(s.nom(0)->text(), u"Léa"_s);
+        QVERIFY(s.couleurs(0, 11, 1));
+        QCOMPARE(s.t.dialogues.demandes.size(), 2);
+        s.touche(Qt::Key_F6);
+        QVERIFY(s.t.dialogues.demandes[2].question.startsWith(s.t.textes.libelle(167)));
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s));
+        QCOMPARE(s.w->grille().code(0), QString());
+    }
+
+    void arrows_move_between_classes()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.roster(1, {{0, {u"Hugo"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE01.PAR"_s, "CE1 rouge\r\n-\r\n 0 \r\n");
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        QTest::mouseClick(s.controle(u"btn_ClasseSuivante"_s), Qt::LeftButton);
+        QCOMPARE(s.t.g.classe_courante, 1);
+        QCOMPARE(s.controle<QComboBox>(u"Liste_classes"_s)->currentText(), u"CE1 rouge"_s);
+        QCOMPARE(s.t.g.nom_classe, u"CE1 rouge"_s);
+        QCOMPARE(s.nom(0)->text(), u"Hugo"_s);
+        QVERIFY(s.couleurs(0, 1, 15)); // a change of class deselects
+        QVERIFY(s.controle(u"btn_classePrécédente"_s)->isEnabled());
+        QVERIFY(!s.controle(u"Ligne1"_s)->isVisible());
+        QTest::mouseClick(s.controle(u"btn_classePrécédente"_s), Qt::LeftButton);
+        QCOMPARE(s.t.g.classe_courante, 0);
+        QCOMPARE(s.nom(0)->text(), u"Léa"_s);
+        QVERIFY(s.t.dialogues.questions.isEmpty());
+        QVERIFY(s.t.dialogues.demandes.isEmpty());
+    }
+
+    void next_arrow_on_the_last_class_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("cree");
+        QTest::addRow("class password") << u"chat"_s << true;
+        QTest::addRow("master password") << u"bavunt"_s << true;
+        QTest::addRow("wrong password") << u"chien"_s << false;
+        QTest::addRow("cancel") << QString() << false;
+    }
+    void next_arrow_on_the_last_class()
+    {
+        QFETCH(QString, tape);
+        QFETCH(bool, cree);
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, mot_de_passe);
+        QVERIFY(s.ouvre());
+        s.t.dialogues.saisies = {tape};
+        s.t.dialogues.reponses = {Reponse::Non}; // the new class's settings: not now
+        QTest::mouseClick(s.controle(u"btn_ClasseSuivante"_s), Qt::LeftButton);
+        QVERIFY(s.t.dialogues.demandes[0].question.startsWith(s.t.textes.libelle(156)));
+        auto* classes = s.controle<QComboBox>(u"Liste_classes"_s);
+        if (cree) {
+            QCOMPARE(s.lit_groupes(u"GROUPE01.DAT"_s), QByteArray(792, ' '));
+            QCOMPARE(s.t.g.classe_courante, 1);
+            QCOMPARE(classes->count(), 2);
+            QCOMPARE(classes->currentIndex(), 1);
+            QCOMPARE(classes->currentText(), u"Classe 2"_s);
+            QCOMPARE(s.t.g.nom_classe, u"Classe 02"_s);
+            QCOMPARE(s.t.g.mode_mot_de_passe, 0);
+            QCOMPARE(s.nom(0)->text(), QString());
+            // The new class has no password: its settings are offered with Yes or No.
+            QCOMPARE(s.t.dialogues.questions.size(), 1);
+            QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(164));
+        } else {
+            QVERIFY(!QFile::exists(s.groupes(u"GROUPE01.DAT"_s)));
+            QCOMPARE(s.t.g.classe_courante, 0);
+            QCOMPARE(classes->count(), 1);
+            QCOMPARE(s.nom(0)->text(), u"Léa"_s);
+            QCOMPARE(s.t.g.mode_mot_de_passe, 1);
+            QVERIFY(s.t.dialogues.questions.isEmpty());
+        }
+    }
+
+    void a_new_class_takes_the_lowest_free_number()
+    {
+        SalleTest s;
+        s.roster(0, {});
+        s.roster(2, {{0, {u"Hugo"_s, {}}}}); // shown as the second class
+        QVERIFY(s.ouvre());
+        s.t.dialogues.reponses = {Reponse::Oui, Reponse::Non};
+        QTest::mouseClick(s.controle(u"btn_ClasseSuivante"_s), Qt::LeftButton);
+        QCOMPARE(s.t.g.classe_courante, 1);
+        QCOMPARE(s.nom(0)->text(), u"Hugo"_s);
+        QTest::mouseClick(s.controle(u"btn_ClasseSuivante"_s), Qt::LeftButton);
+        QVERIFY(QFile::exists(s.groupes(u"GROUPE01.DAT"_s)));
+        QCOMPARE(s.t.g.classe_courante, 1);
+        QCOMPARE(s.nom(0)->text(), QString()); // GROUPE01 now stands second
+        QCOMPARE(s.lit_groupes(u"GROUPE02.DAT"_s).left(18), fiche(u"Hugo"_s));
+    }
+
+    void class_99_has_no_next_class()
+    {
+        SalleTest s;
+        for (int n = 0; n < 100; ++n)
+            s.roster(n, {});
+        QVERIFY(s.ouvre());
+        auto* classes = s.controle<QComboBox>(u"Liste_classes"_s);
+        QCOMPARE(classes->count(), 100);
+        QTest::keyClick(classes, Qt::Key_End); // the user chooses the last entry
+        QCOMPARE(s.t.g.classe_courante, 99);
+        QCOMPARE(s.t.g.nom_classe, u"Classe 100"_s);
+        QVERIFY(!s.controle(u"btn_ClasseSuivante"_s)->isEnabled());
+        QVERIFY(s.controle(u"Ligne3"_s)->isVisible());
+        QVERIFY(s.controle(u"Ligne4"_s)->isVisible());
+        QVERIFY(s.controle(u"btn_classePrécédente"_s)->isEnabled());
+        QVERIFY(!s.controle(u"Ligne1"_s)->isVisible());
+        QTest::mouseClick(s.controle(u"btn_ClasseSuivante"_s), Qt::LeftButton);
+        QCOMPARE(s.t.g.classe_courante, 99);
+        QVERIFY(s.t.dialogues.questions.isEmpty());
+        QVERIFY(s.t.dialogues.demandes.isEmpty());
+        QTest::keyClick(classes, Qt::Key_Up);
+        QCOMPARE(s.t.g.classe_courante, 98);
+        QVERIFY(s.controle(u"btn_ClasseSuivante"_s)->isEnabled());
+        QVERIFY(!s.controle(u"Ligne3"_s)->isVisible());
+    }
+
+    void class_settings_ask_their_password()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, mot_de_passe);
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        s.t.dialogues.saisies = {u"Chat"_s};
+        QTest::mouseClick(s.controle(u"Etiqu_classe"_s), Qt::LeftButton);
+        QCOMPARE(s.t.dialogues.demandes.size(), 1);
+        QVERIFY(s.t.dialogues.demandes[0].question.startsWith(s.t.textes.libelle(164)));
+        QCOMPARE(s.w->grille().courant(), -1);
+        QVERIFY(s.w->support_noms()->isVisible());
+        QCOMPARE(s.t.g.nom_classe, u"CM1"_s);
+    }
+
+    void a_roster_cut_short_is_read_and_filled_up()
+    {
+        SalleTest s;
+        const QByteArray court = fiche(u"Anna"_s) + QByteArray(82, ' ');
+        s.ecrit_groupes(u"GROUPE00.DAT"_s, court);
+        QVERIFY(s.ouvre());
+        QCOMPARE(s.nom(0)->text(), u"Anna"_s);
+        s.clic(20);
+        test::tape(s.saisie(), u"Zoé"_s);
+        s.touche(Qt::Key_Return);
+        const QByteArray roster = s.lit_groupes(u"GROUPE00.DAT"_s);
+        QCOMPARE(roster.size(), 792);
+        QCOMPARE(roster.left(100), court);
+        QCOMPARE(roster.mid(20 * 18, 18), fiche(u"Zoé"_s));
+        QVERIFY(s.t.dialogues.questions.isEmpty());
+    }
+
+    void a_roster_gone_shows_no_pupil_and_takes_no_name()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.roster(1, {{0, {u"Hugo"_s, {}}}});
+        QVERIFY(s.ouvre());
+        QVERIFY(QFile::remove(s.groupes(u"GROUPE01.DAT"_s)));
+        QTest::keyClick(s.controle(u"Liste_classes"_s), Qt::Key_Down);
+        QCOMPARE(s.t.g.classe_courante, 1);
+        // Not class 0's pupils under class 1's name.
+        QCOMPARE(s.nom(0)->text(), QString());
+        s.clic(0);
+        test::tape(s.saisie(), u"Zoé"_s);
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(585));
+        QCOMPARE(s.t.dialogues.questions[0].icone, Icone::Erreur);
+        QCOMPARE(s.nom(0)->text(), QString());
+        QVERIFY(!QFile::exists(s.groupes(u"GROUPE01.DAT"_s)));
+    }
+
+    void tips_follow_the_cells_state()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        QVERIFY(s.ouvre());
+        auto* conseil = s.controle<QLabel>(u"Etiqu_conseil"_s);
+        QTest::mouseMove(s.nom(0));
+        QTRY_COMPARE(conseil->text(), s.t.textes.libelle(143));
+        s.clic(0);
+        QTest::mouseMove(s.nom(0), QPoint(3, 3));
+        QTRY_COMPARE(conseil->text(), s.t.textes.libelle(144));
+        QTest::mouseMove(s.nom(1));
+        QTRY_COMPARE(conseil->text(), s.t.textes.libelle(142));
+        QTest::mouseMove(s.controle(u"btn_ClasseSuivante"_s));
+        QTRY_COMPARE(conseil->text(), s.t.textes.libelle(146));
+        QTest::mouseMove(s.controle(u"Etiqu_classe"_s));
+        QTRY_COMPARE(conseil->text(), s.t.textes.libelle(150));
+    }
+
+    void quitting_shows_the_print_log_dialog_when_the_log_exists_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("pendant_la_saisie");
+        QTest::addRow("no log") << QString() << false;
+        QTest::addRow("log") << u"BILAN.RTF"_s << false;
+        QTest::addRow("log in lower case, Esc in the entry") << u"bilan.rtf"_s << true;
+    }
+    void quitting_shows_the_print_log_dialog_when_the_log_exists()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, pendant_la_saisie);
+        SalleTest s;
+        s.roster(0, {});
+        if (!journal.isEmpty())
+            s.d.ecrit(u"_bilan/"_s + journal, "{\\rtf1\r\n");
+        QVERIFY(s.ouvre());
+        if (pendant_la_saisie) {
+            s.clic(3);
+            test::tape(s.saisie(), u"Zoé"_s);
+            s.touche(Qt::Key_Escape);
+            QCOMPARE(s.record(0, 3), libre);
+        } else {
+            QTest::mouseClick(s.controle(u"btn_quitter"_s), Qt::LeftButton);
+        }
+        QCOMPARE(s.ouvertes.vues, journal.isEmpty() ? QStringList() : QStringList{u"bilanjr"_s});
+        QVERIFY(!s.w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestChoixElv)
+#include "tst_choix_elv.moc"
