@@ -1,5 +1,6 @@
 #include "exercise/document_exercice.h"
 
+#include "foundation/aides.h"
 #include "foundation/cp1252.h"
 
 using namespace Qt::StringLiterals;
@@ -54,25 +55,6 @@ int dernier_chiffre(QStringView ligne)
 }
 
 } // namespace
-
-bool est_blanc(QStringView texte)
-{
-    for (QChar c : texte)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
-QString sans_espaces(const QString& texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
 
 GenreLigne genre_ligne(QStringView ligne)
 {

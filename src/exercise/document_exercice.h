@@ -17,10 +17,6 @@ inline constexpr int pages_max = 10;
 // Line n of page p is [p - 1][n - 1]; an empty cell is an absent line.
 using PagesExercice = std::array<std::array<QString, lignes_par_page>, pages_max>;
 
-// Only the space character counts: CR, LF and tab are content.
-bool est_blanc(QStringView texte);
-QString sans_espaces(const QString& texte);
-
 enum class GenreLigne { Directive, Separateur, Item };
 // How a line after the title is taken, decided by its start alone.
 GenreLigne genre_ligne(QStringView ligne);

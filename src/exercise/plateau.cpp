@@ -1,5 +1,6 @@
 #include "exercise/plateau.h"
 
+#include "foundation/aides.h"
 #include "foundation/seams.h"
 
 #include <algorithm>

@@ -29,6 +29,25 @@ QString retire_caractere(const QString& texte, QChar c)
     return resultat;
 }
 
+bool est_blanc(QStringView texte)
+{
+    for (QChar c : texte)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+QString sans_espaces(const QString& texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
 QString texte_rtf(const QString& texte)
 {
     return remplace(remplace(remplace(texte, u"{"_s, u"("_s), u"}"_s, u")"_s), u"\\"_s, u"|"_s);

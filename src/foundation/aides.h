@@ -11,6 +11,10 @@ QString cadre_gauche(const QString& texte, int n);
 // spaces followed by texte, or its last n characters, to exactly n characters.
 QString cadre_droite(const QString& texte, int n);
 QString retire_caractere(const QString& texte, QChar c);
+// Blank text: empty once spaces are removed at both ends. Only the space character
+// counts; CR, LF and tab are content.
+bool est_blanc(QStringView texte);
+QString sans_espaces(const QString& texte);
 // Braces and backslashes would break an RTF document; they become ( ) and |.
 QString texte_rtf(const QString& texte);
 

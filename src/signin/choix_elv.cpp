@@ -1,6 +1,7 @@
 #include "signin/choix_elv.h"
 
 #include "exercise/exercice.h"
+#include "foundation/aides.h"
 #include "foundation/autorise.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"

@@ -48,17 +48,6 @@ QString deux_chiffres(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-QString sans_espaces(const QString& texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut);
-}
-
 QStringList listes_eleves(const QString& chemin_groupes)
 {
     return liste_fichiers(chemin_groupes, u"GROUPE*.DAT"_s);

@@ -31,8 +31,6 @@ struct Eleve {
 
 // n in two digits, as every class file name writes it.
 QString deux_chiffres(int n);
-// Spaces (only spaces) removed at both ends.
-QString sans_espaces(const QString& texte);
 
 // The rosters of the class folder, in name order: class n is the one at position n.
 QStringList listes_eleves(const QString& chemin_groupes);

@@ -69,7 +69,8 @@ protected:
             (ferme_choix && nom == QLatin1StringView("ouvrir"))) {
             vues << nom;
             reponses << m_g.reponse;
-            QTimer::singleShot(0, d, &QDialog::reject);
+            // done() closes even a dialog whose only way out is its OK button.
+            QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
         }
         return false;
     }
