@@ -42,6 +42,7 @@ Ouvrir::Ouvrir(Contexte& ctx, QWidget* parent)
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     // The titles are what the pupil reads; the file names may run past the edge.
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->setTextElideMode(Qt::ElideNone);
 
     ui::forme(this, u"Forme4"_s, 6480, 4830, 435, 375);
     m_annuler = ui::bouton_fermer(this, u"btn_annuler"_s, 6480, 4860, 435, 315);

@@ -1,0 +1,132 @@
+#include "foundation/aides.h"
+#include "foundation/cp1252.h"
+#include "results/journal.h"
+#include "signin/choix_elv.h"
+#include "support/contexte_test.h"
+#include "support/deploiement_test.h"
+#include "support/modal.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+
+namespace {
+
+QWidget* controle(QWidget* fenetre, const QString& nom)
+{
+    auto* w = fenetre->findChild<QWidget*>(nom);
+    if (!w)
+        qWarning("no control %s", qPrintable(nom));
+    return w;
+}
+
+void clique_ligne(QListWidget* liste, int rang)
+{
+    const QRect r = liste->visualItemRect(liste->item(rang));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+const QByteArray mars =
+    "09-03-02|Les capitales d'Europe                       |  12|  12|   0|   0|  95|";
+const QByteArray noel =
+    "08-12-25|Les animaux et leurs petits                  |   5|   5|   1|   2| 143|";
+const QByteArray janvier =
+    "09-01-15|Les contraires                               |  10|   9|   0|   3| 210|";
+
+} // namespace
+
+// A class with a password: the teacher opens a pupil's results from the name grid, sends a
+// line to the print log, erases another, and on quitting prints the log and erases it.
+class TestParcoursEnseignant final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_temporaire;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("TMPDIR", m_temporaire.path().toLocal8Bit());
+    }
+
+    void results_printed_then_the_log_printed_on_quitting()
+    {
+        test::DeploiementTest d;
+        QDir().mkpath(d.ecole() + u"/_groupes"_s);
+        QFile roster(d.ecole() + u"/_groupes/GROUPE00.DAT"_s);
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("L\xe9\x61" + QByteArray(15, ' ') + QByteArray(43 * 18, ' '));
+        roster.close();
+        QFile parametres(d.ecole() + u"/_groupes/GROUPE00.PAR"_s);
+        QVERIFY(parametres.open(QIODevice::WriteOnly));
+        parametres.write("CE1 de Mme Roux\r\n" + *cp1252::encode(brouille(u"chat"_s, 1)) +
+                         "\r\n 0 \r\n");
+        parametres.close();
+        d.ecrit(u"_bilan/EXO_0000.DAT"_s, mars + "\r\n" + noel + "\r\n" + janvier + "\r\n");
+
+        test::ContexteTest t;
+        t.dialogues.saisies = {u"chat"_s, u"bavunt"_s}; // class password, then master password
+        ChoixElv w(t.ctx);
+        QVERIFY(w.demarre(d.programme()));
+        QCOMPARE(t.g.mode_mot_de_passe, 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        auto* lea = controle(&w, u"btn_nom(0)"_s);
+        QTest::mouseClick(lea, Qt::LeftButton);
+        bool vu = false;
+        test::quand_modal([&](QWidget* bilan) {
+            vu = true;
+            QCOMPARE(bilan->objectName(), u"bilan"_s);
+            auto* liste = bilan->findChild<QListWidget*>(u"liste_bilan"_s);
+            QCOMPARE(liste->count(), 3);
+            QCOMPARE(liste->item(0)->text().toLatin1(), noel); // sorted by date
+            clique_ligne(liste, 0);
+            auto* imprimer = controle(bilan, u"Btn_imprimer"_s);
+            QTest::mouseClick(imprimer, Qt::LeftButton);
+            QVERIFY(!imprimer->isVisible());
+            clique_ligne(liste, 2);
+            QTest::mouseClick(controle(bilan, u"btn_effacer"_s), Qt::LeftButton);
+            QCOMPARE(liste->count(), 2);
+            QTest::mouseClick(controle(bilan, u"btn_quitter"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(lea, Qt::RightButton); // the results of the selected pupil
+        QVERIFY(vu);
+        QCOMPARE(d.lit(u"_bilan/EXO_0000.DAT"_s), noel + "\r\n" + janvier + "\r\n");
+        const QByteArray journal = d.lit(u"_bilan/BILAN.RTF"_s);
+        QVERIFY(journal.startsWith(cp1252::encode(prologue_rtf())->append("\r\n")));
+        QVERIFY(journal.contains("CE1 de Mme Roux - \\b L\xe9\x61\\b0\\par\r\n"));
+        QVERIFY(journal.contains(noel + "\\par\r\n"));
+        QVERIFY(!journal.contains(mars));
+
+        vu = false;
+        test::quand_modal([&](QWidget* dialogue) {
+            vu = true;
+            QCOMPARE(dialogue->objectName(), u"bilanjr"_s);
+            QTest::mouseClick(controle(dialogue, u"Option_BilanJour(0)"_s), Qt::LeftButton);
+            qobject_cast<QPushButton*>(controle(dialogue, u"btn_ok"_s))->click();
+        });
+        QTest::mouseClick(controle(&w, u"btn_quitter"_s), Qt::LeftButton);
+        QVERIFY(vu);
+
+        const QString sortie = m_temporaire.filePath(u"VIRN_sortie.rtf"_s);
+        QFile copie(sortie);
+        QVERIFY(copie.open(QIODevice::ReadOnly));
+        QCOMPARE(copie.readAll(), journal + "}\r\n");
+        QCOMPARE(t.bureau.lances.size(), 1);
+        QCOMPARE(t.bureau.lances[0].second, sortie);
+        QVERIFY(!d.existe(u"_bilan/BILAN.RTF"_s)); // printed, then erased
+        QCOMPARE(t.dialogues.demandes.size(), 2);
+        QCOMPARE(t.dialogues.imprevus, 0);
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestParcoursEnseignant)
+#include "tst_parcours_enseignant.moc"
