@@ -1,4 +1,5 @@
 #include "foundation/contexte.h"
+#include "foundation/demarrage.h"
 #include "foundation/generateur_hasard.h"
 #include "signin/choix_elv.h"
 #include "ui/polices.h"
@@ -17,10 +18,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     vek::ui::installe_substitutions();
 
-    // Yes, No and Cancel in the language of the desktop.
+    // Yes, No and Cancel in the language of the text tables, or else of the desktop.
+    const QString langue = vek::lit_reglage(
+        vek::chemin_reglages(QCoreApplication::applicationDirPath()), u"langue"_s);
     QTranslator traduction;
-    if (traduction.load(QLocale::system(), u"qtbase"_s, u"_"_s,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduction.load(langue.isEmpty() ? QLocale::system() : QLocale(langue), u"qtbase"_s,
+                        u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
     vek::Globales g;

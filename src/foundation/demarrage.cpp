@@ -19,6 +19,14 @@ bool dossier_pret(const QString& chemin)
 
 } // namespace
 
+QString chemin_reglages(const QString& dossier_programme)
+{
+    QString dossier = dossier_programme;
+    if (!dossier.endsWith(separateur()))
+        dossier += separateur();
+    return resoudre(dossier + u"ressourc"_s + separateur() + QLatin1StringView(fichier_reglages));
+}
+
 QString lit_reglage(const QString& chemin, const QString& cle)
 {
     const Lecture lecture = lit_lignes(chemin, 64 * 1024);
@@ -44,7 +52,7 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
     textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
     textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);
 
-    const QString empreinte = lit_reglage(g.chemin_ressources + QLatin1StringView(fichier_reglages),
+    const QString empreinte = lit_reglage(chemin_reglages(g.chemin_appli),
                                           u"mot_de_passe_maitre"_s);
     g.empreinte_maitre = empreinte.startsWith(u"sha256:"_s, Qt::CaseInsensitive)
                              ? empreinte.mid(7).toLower()

@@ -15,6 +15,8 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
 
 // The deployment's settings file, beside the text tables.
 inline constexpr auto fichier_reglages = "VEK.INI";
+// The settings file of the program in that folder.
+QString chemin_reglages(const QString& dossier_programme);
 // Reads "cle=valeur" lines; "#" and ";" start comments. Empty when absent.
 QString lit_reglage(const QString& chemin, const QString& cle);
 
