@@ -1,6 +1,7 @@
 #include "exercise/document_exercice.h"
 #include "exercise/lecture_exercice.h"
 #include "support/deploiement_test.h"
+#include "support/octets.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,21 +9,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
 
 // The non-empty cells, as "page.line=text", in page and line order.
 QString resume(const PagesExercice& pages)

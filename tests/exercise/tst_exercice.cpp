@@ -6,6 +6,7 @@
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
+#include "support/octets.h"
 #include "ui/titre_ombre.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::lit;
 
 namespace {
 
@@ -171,12 +173,6 @@ bool tous_de_couleur(const QWidget& w, int couleur)
 bool vu(const QWidget& w, const QString& n)
 {
     return controle(w, n)->isVisible();
-}
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Plays the worked example's first page in file order.

@@ -1,5 +1,6 @@
 #include "exercise/lecture_exercice.h"
 #include "support/deploiement_test.h"
+#include "support/octets.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
 
 namespace {
 
@@ -19,13 +21,6 @@ QString resume(const PagesExercice& pages)
             if (const QString& c = pages[std::size_t(p)][std::size_t(l)]; !c.isEmpty())
                 cellules.append(u"%1.%2=%3"_s.arg(p + 1).arg(l + 1).arg(c));
     return cellules.join(u' ');
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
 }
 
 } // namespace

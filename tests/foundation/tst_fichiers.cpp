@@ -1,4 +1,5 @@
 #include "foundation/fichiers.h"
+#include "support/octets.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,23 +10,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
-
-namespace {
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+using test::ecrit;
+using test::lit;
 
 class TestFichiers final : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "results/messages.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
+#include "support/octets.h"
 #include "ui/couleurs.h"
 #include "ui/etiquette_bouton.h"
 #include "ui/titre_ombre.h"
@@ -22,21 +23,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
-}
 
 QByteArray ligne(const QByteArray& date, const QByteArray& titre, int liens, int secondes)
 {

@@ -3,6 +3,7 @@
 #include "results/journal.h"
 #include "results/messages.h"
 #include "support/contexte_test.h"
+#include "support/octets.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,21 +19,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
-}
 
 const QByteArray contenu = "{\\rtf1\\ansi\r\n\\par Chlo\xe9\r\n";
 

@@ -2,6 +2,7 @@
 #include "results/journal.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
+#include "support/octets.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,21 +11,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
-}
 
 const QString entete =
     u"Date    |Exercice                                     | Nb.|Lien|Aide|Faux|Sec.|"_s;

@@ -1,5 +1,6 @@
 #include "results/resultats.h"
 #include "support/deploiement_test.h"
+#include "support/octets.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,21 +8,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
-}
 
 QByteArray ligne_de_temps(int i, int secondes)
 {

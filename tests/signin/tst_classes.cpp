@@ -1,5 +1,6 @@
 #include "foundation/table_libelles.h"
 #include "signin/classes.h"
+#include "support/octets.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,21 +9,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
+using test::lit;
 
 namespace {
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-QByteArray lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One 18-byte record as the other programs of the family write it.
 QByteArray fiche(const QByteArray& nom, const QByteArray& code = {})

@@ -2,6 +2,7 @@
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
 #include "signin/exercices_classe.h"
+#include "support/octets.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::ecrit;
 
 namespace {
-
-void ecrit(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
 
 // The row the picker shows for a title and a file name.
 QString rangee(const QString& titre, const QString& fichier)
