@@ -29,26 +29,6 @@ QStringList coupe_lignes(const QString& texte)
     return morceaux;
 }
 
-// The bytes of each line, ends as the text reader takes them (CR LF, lone CR, lone LF).
-QList<QByteArrayView> coupe_octets(QByteArrayView octets)
-{
-    QList<QByteArrayView> lignes;
-    qsizetype debut = 0;
-    const qsizetype n = octets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = octets[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lignes.append(octets.sliced(debut, i - debut));
-        if (c == '\r' && i + 1 < n && octets[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < n)
-        lignes.append(octets.sliced(debut));
-    return lignes;
-}
-
 int dernier_chiffre(QStringView ligne)
 {
     return ligne.isEmpty() ? 0 : chiffre(ligne, ligne.size() - 1);
@@ -179,7 +159,7 @@ DocumentLu lire_fichier_editeur(const QString& chemin, bool convertir)
         return {ErreurFichier::TropGrand, {}};
     QStringList lignes;
     if (convertir) {
-        for (QByteArrayView brute : coupe_octets(*octets)) {
+        for (QByteArrayView brute : decoupe_octets(*octets)) {
             const QString ligne = cp1252::depuis_oem(brute);
             lignes.append(lignes.isEmpty() ? ligne : separateur_importe(ligne));
         }

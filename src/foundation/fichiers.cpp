@@ -139,22 +139,30 @@ QStringList liste_fichiers(const QString& dossier, const QString& motif)
     return noms;
 }
 
-QStringList decoupe_lignes(QByteArrayView octets)
+QList<QByteArrayView> decoupe_octets(QByteArrayView octets)
 {
-    QStringList lignes;
+    QList<QByteArrayView> lignes;
     qsizetype debut = 0;
     const qsizetype n = octets.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = octets[i];
         if (c != '\r' && c != '\n')
             continue;
-        lignes.append(cp1252::decode(octets.sliced(debut, i - debut)));
+        lignes.append(octets.sliced(debut, i - debut));
         if (c == '\r' && i + 1 < n && octets[i + 1] == '\n')
             ++i;
         debut = i + 1;
     }
     if (debut < n)
-        lignes.append(cp1252::decode(octets.sliced(debut)));
+        lignes.append(octets.sliced(debut));
+    return lignes;
+}
+
+QStringList decoupe_lignes(QByteArrayView octets)
+{
+    QStringList lignes;
+    for (QByteArrayView ligne : decoupe_octets(octets))
+        lignes.append(cp1252::decode(ligne));
     return lignes;
 }
 

@@ -43,6 +43,7 @@ bool correspond(const QString& nom, const QString& motif);
 QStringList liste_fichiers(const QString& dossier, const QString& motif);
 
 // Lines end at CR LF, at a lone CR or at a lone LF; a last line without end counts.
+QList<QByteArrayView> decoupe_octets(QByteArrayView octets);
 QStringList decoupe_lignes(QByteArrayView octets);
 
 struct Lecture {
