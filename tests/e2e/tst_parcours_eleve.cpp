@@ -14,16 +14,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::controle;
 
 namespace {
-
-QWidget* controle(QWidget* fenetre, const QString& nom)
-{
-    auto* w = fenetre->findChild<QWidget*>(nom);
-    if (!w)
-        qWarning("no control %s", qPrintable(nom));
-    return w;
-}
 
 QString indice(const char* nom, int i)
 {

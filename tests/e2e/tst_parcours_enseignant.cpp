@@ -16,16 +16,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace vek;
+using test::controle;
 
 namespace {
-
-QWidget* controle(QWidget* fenetre, const QString& nom)
-{
-    auto* w = fenetre->findChild<QWidget*>(nom);
-    if (!w)
-        qWarning("no control %s", qPrintable(nom));
-    return w;
-}
 
 void clique_ligne(QListWidget* liste, int rang)
 {

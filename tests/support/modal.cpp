@@ -23,4 +23,12 @@ void quand_modal(std::function<void(QWidget*)> action)
     minuteur->start();
 }
 
+QWidget* controle(QWidget* fenetre, const QString& nom)
+{
+    auto* w = fenetre->findChild<QWidget*>(nom);
+    if (!w)
+        qWarning("no control %s", qPrintable(nom));
+    return w;
+}
+
 } // namespace vek::test
