@@ -102,12 +102,13 @@ QString separateur_importe(QString ligne)
     return ligne;
 }
 
-DocumentExercice document_depuis_lignes(const QStringList& lignes)
+LignesExercice parcourt_exercice(const QStringList& lignes,
+                                 const std::function<void(const QString& ligne)>& reglage)
 {
-    DocumentExercice document;
+    LignesExercice lu;
     if (lignes.isEmpty())
-        return document;
-    document.titre = lignes.first();
+        return lu;
+    lu.titre = lignes.first();
     int page = 1;
     int rang = 1;
     QString aide;
@@ -120,33 +121,45 @@ DocumentExercice document_depuis_lignes(const QStringList& lignes)
             rang = 1;
             break;
         case GenreLigne::Item:
-            document.pages[page - 1][rang - 1] = ligne;
+            lu.pages[page - 1][rang - 1] = ligne;
+            ++lu.nb_items;
             if (rang < lignes_par_page)
                 ++rang;
             break;
         case GenreLigne::Directive: {
             const QStringView cle = QStringView(ligne).left(2);
-            if (cle == u"@C") {
-                document.consigne = ligne.mid(2);
-            } else if (cle == u"@A") {
+            if (cle == u"@C")
+                lu.consigne = ligne.mid(2);
+            else if (cle == u"@A")
                 aide += ligne.mid(2) + crlf;
-            } else if (cle == u"@P") {
-                // The editor offers three fonts; another number leaves the choice as it is.
-                const int n = dernier_chiffre(ligne);
-                if (n <= 2)
-                    document.police = n;
-            } else if (cle == u"@T") {
-                const int n = dernier_chiffre(ligne);
-                if (n <= 2)
-                    document.taille = n;
-            } else if (cle == u"@G") {
-                document.gras = !ligne.endsWith(u'0');
-            }
+            else if (cle == u"@P" || cle == u"@G" || cle == u"@T")
+                reglage(ligne);
             break;
         }
         }
     }
-    document.aide = finit_aide(aide).value_or(QString());
+    lu.aide = finit_aide(aide);
+    return lu;
+}
+
+DocumentExercice document_depuis_lignes(const QStringList& lignes)
+{
+    DocumentExercice document;
+    LignesExercice lu = parcourt_exercice(lignes, [&document](const QString& ligne) {
+        const QStringView cle = QStringView(ligne).left(2);
+        // The editor offers three fonts and sizes; another number leaves the choice as it is.
+        const int n = dernier_chiffre(ligne);
+        if (cle == u"@P" && n <= 2)
+            document.police = n;
+        else if (cle == u"@T" && n <= 2)
+            document.taille = n;
+        else if (cle == u"@G")
+            document.gras = !ligne.endsWith(u'0');
+    });
+    document.titre = std::move(lu.titre);
+    document.pages = std::move(lu.pages);
+    document.consigne = std::move(lu.consigne);
+    document.aide = lu.aide.value_or(QString());
     return document;
 }
 

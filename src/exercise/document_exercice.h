@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The exercise file: a title line, item lines grouped in pages by "-----" lines, and "@"
@@ -27,6 +28,21 @@ int chiffre(QStringView ligne, qsizetype position);
 // A help text (the "@A" values, each followed by CR LF) once the file is read: nothing
 // when blank, else without its final CR LF. Empty "@A" lines alone are not blank.
 std::optional<QString> finit_aide(const QString& tampon);
+
+// What the board and the editor read alike: the title, the pages (12 lines a page and
+// 10 pages at most, later lines overwriting the last ones), the item lines counted over
+// the whole file, the instruction and the help.
+struct LignesExercice {
+    QString titre;
+    PagesExercice pages;
+    int nb_items = 0; // item lines of the whole file, with or without "|"
+    QString consigne;
+    std::optional<QString> aide;
+};
+// The "@P", "@G" and "@T" lines, which the two readers take apart, go to reglage in file
+// order; other keys are skipped.
+LignesExercice parcourt_exercice(const QStringList& lignes,
+                                 const std::function<void(const QString& ligne)>& reglage);
 
 // The exercise as the editor holds it and the writer writes it.
 struct DocumentExercice {
