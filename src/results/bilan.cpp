@@ -83,7 +83,7 @@ Bilan::Bilan(Contexte& ctx, QWidget* parent)
 
     ui::forme(m_support, u"Forme4"_s, 8580, 240, 435, 375);
     m_quitter = ui::bouton_fermer(m_support, u"btn_quitter"_s, 8580, 270, 435, 315);
-    m_quitter->setAccessibleName(u"x"_s);
+    m_quitter->setAccessibleName(ctx.libelle(323));
     m_quitter->setAccessibleDescription(ctx.libelle(323));
     connect(m_quitter, &ui::EtiquetteBouton::clique, this, &Bilan::quitte);
 

@@ -184,6 +184,7 @@ bool ChoixElv::demarre(const QString& dossier_programme)
     m_titre->logo()->setAccessibleName(titre);
     m_precedente->setAccessibleName(m_ctx.libelle(147));
     m_suivante->setAccessibleName(m_ctx.libelle(146));
+    m_quitter->setAccessibleName(m_ctx.libelle(148));
     m_etiqu_classe->setAccessibleName(m_ctx.libelle(150));
     m_classes->setAccessibleName(m_ctx.libelle(110));
     m_saisie->setAccessibleName(m_ctx.libelle(142));

@@ -46,7 +46,7 @@ Ouvrir::Ouvrir(Contexte& ctx, QWidget* parent)
 
     ui::forme(this, u"Forme4"_s, 6480, 4830, 435, 375);
     m_annuler = ui::bouton_fermer(this, u"btn_annuler"_s, 6480, 4860, 435, 315);
-    m_annuler->setAccessibleName(u"x"_s);
+    m_annuler->setAccessibleName(ctx.libelle(302));
     ui::transparent(m_annuler);
 
     m_conseil = ui::etiquette(this, u"Etiqu_conseil"_s, 600, 4920, 5835, 195);
