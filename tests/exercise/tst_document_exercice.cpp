@@ -1,5 +1,6 @@
 #include "exercise/document_exercice.h"
 #include "exercise/lecture_exercice.h"
+#include "pages_test.h"
 #include "support/deploiement_test.h"
 #include "support/octets.h"
 
@@ -11,19 +12,9 @@ using namespace Qt::StringLiterals;
 using namespace vek;
 using test::ecrit;
 using test::lit;
+using test::resume;
 
 namespace {
-
-// The non-empty cells, as "page.line=text", in page and line order.
-QString resume(const PagesExercice& pages)
-{
-    QStringList cellules;
-    for (int p = 0; p < pages_max; ++p)
-        for (int l = 0; l < lignes_par_page; ++l)
-            if (const QString& c = pages[std::size_t(p)][std::size_t(l)]; !c.isEmpty())
-                cellules.append(u"%1.%2=%3"_s.arg(p + 1).arg(l + 1).arg(c));
-    return cellules.join(u' ');
-}
 
 // The worked example, spread over the editor's rows with holes that saving closes up.
 DocumentExercice animaux_troue()

@@ -1,4 +1,5 @@
 #include "exercise/lecture_exercice.h"
+#include "pages_test.h"
 #include "support/deploiement_test.h"
 #include "support/octets.h"
 
@@ -10,20 +11,7 @@
 using namespace Qt::StringLiterals;
 using namespace vek;
 using test::ecrit;
-
-namespace {
-
-QString resume(const PagesExercice& pages)
-{
-    QStringList cellules;
-    for (int p = 0; p < pages_max; ++p)
-        for (int l = 0; l < lignes_par_page; ++l)
-            if (const QString& c = pages[std::size_t(p)][std::size_t(l)]; !c.isEmpty())
-                cellules.append(u"%1.%2=%3"_s.arg(p + 1).arg(l + 1).arg(c));
-    return cellules.join(u' ');
-}
-
-} // namespace
+using test::resume;
 
 // The board's reading of an exercise file.
 class TestLectureExercice final : public QObject {
