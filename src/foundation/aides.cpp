@@ -5,6 +5,9 @@
 #include "foundation/seams.h"
 #include "foundation/table_libelles.h"
 
+#include <QCollator>
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace vek {
@@ -27,6 +30,27 @@ QString retire_caractere(const QString& texte, QChar c)
         if (x != c)
             resultat.append(x);
     return resultat;
+}
+
+QString majuscules(QStringView texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (QChar c : texte) {
+        const QChar capitale = c.toUpper();
+        resultat.append(capitale != c && cp1252::representable(capitale) ? capitale : c);
+    }
+    return resultat;
+}
+
+int compare_lecteur(const QString& a, const QString& b)
+{
+    static const QCollator collation = [] {
+        QCollator c{QLocale(QLocale::French, QLocale::France)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collation.compare(a, b);
 }
 
 bool est_blanc(QStringView texte)

@@ -15,6 +15,14 @@ QString retire_caractere(const QString& texte, QChar c);
 // counts; CR, LF and tab are content.
 bool est_blanc(QStringView texte);
 QString sans_espaces(const QString& texte);
+// Names in capitals as the family's programs make them on Windows: a character is
+// capitalised only when its capital is one Windows-1252 character, so "ß" and "µ" stay
+// as they are and the name still names its file and can still be stored.
+QString majuscules(QStringView texte);
+// Order of display lists for a French reader: letters first, without regard to case or
+// accents ("Écrire" before "Zoo"); negative, zero or positive.
+int compare_lecteur(const QString& a, const QString& b);
+
 // Braces and backslashes would break an RTF document; they become ( ) and |.
 QString texte_rtf(const QString& texte);
 

@@ -3,6 +3,7 @@
 #include "support/contexte_test.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,35 @@ private slots:
         QFETCH(QString, droite);
         QCOMPARE(cadre_gauche(texte, n), gauche);
         QCOMPARE(cadre_droite(texte, n), droite);
+    }
+
+    void capitals_stay_in_windows_1252_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("capitales");
+        QTest::addRow("plain") << u"animaux.vek"_s << u"ANIMAUX.VEK"_s;
+        QTest::addRow("accents") << u"élève çà œ"_s << u"ÉLÈVE ÇÀ Œ"_s;
+        QTest::addRow("sharp s stays") << u"straße.vek"_s << u"STRAßE.VEK"_s;
+        QTest::addRow("micro stays") << u"µm"_s << u"µM"_s;
+        QTest::addRow("y diaeresis") << u"ÿ"_s << u"Ÿ"_s;
+        QTest::addRow("caron") << u"šž"_s << u"ŠŽ"_s;
+    }
+    void capitals_stay_in_windows_1252()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, capitales);
+        QCOMPARE(majuscules(nom), capitales);
+    }
+
+    void reader_order_ignores_case_and_accents()
+    {
+        QStringList titres{u"Zoo"_s, u"écrire"_s, u"Écrire"_s, u"abeille"_s, u"Été"_s, u"zèbre"_s};
+        std::sort(titres.begin(), titres.end(),
+                  [](const QString& a, const QString& b) { return compare_lecteur(a, b) < 0; });
+        QCOMPARE(titres.indexOf(u"abeille"_s), 0);
+        QVERIFY(titres.indexOf(u"Écrire"_s) < titres.indexOf(u"Été"_s));
+        QVERIFY(titres.indexOf(u"Été"_s) < titres.indexOf(u"zèbre"_s));
+        QVERIFY(titres.indexOf(u"zèbre"_s) < titres.indexOf(u"Zoo"_s));
     }
 
     void removing_a_character_and_making_rtf_safe()
