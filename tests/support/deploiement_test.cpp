@@ -66,7 +66,10 @@ bool DeploiementTest::existe(const QString& relatif) const
 
 QString fixture(const char* fichier_source, const QString& nom)
 {
-    return QFileInfo(QString::fromLocal8Bit(fichier_source)).absolutePath() + u"/fixtures/"_s + nom;
+    // A compiler cache may give __FILE__ relative to the build folder, where it compiled.
+    const QFileInfo source(QDir(QStringLiteral(VEK_BUILD_DIR)),
+                           QString::fromLocal8Bit(fichier_source));
+    return source.absolutePath() + u"/fixtures/"_s + nom;
 }
 
 } // namespace vek::test
