@@ -222,6 +222,10 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)",
+    (960, "point de gauche de"),
+    (961, "point de droite de"),
+    (962, "Case libre"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -241,6 +245,7 @@ REQUIRED = sorted(set(
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [960, 961, 962]  # accessible names
 ))
 
 # ---------------------------------------------------------------------------

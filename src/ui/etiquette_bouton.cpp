@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 namespace vek::ui {
@@ -66,6 +67,19 @@ void EtiquetteBouton::changeEvent(QEvent* e)
         setPalette(p);
     }
     QLabel::changeEvent(e);
+}
+
+void EtiquetteBouton::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    const QRectF bord = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(bord);
+    p.setPen(QPen(QColor(255, 255, 0), 2));
+    p.drawRect(bord.adjusted(2, 2, -2, -2));
 }
 
 void laisse_peindre(QWidget* w)
