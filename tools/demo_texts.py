@@ -226,6 +226,7 @@ VEK = [
     (960, "point de gauche de"),
     (961, "point de droite de"),
     (962, "Case libre"),
+    (963, "Cadenas"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -245,7 +246,7 @@ REQUIRED = sorted(set(
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
-    + [960, 961, 962]  # accessible names
+    + [960, 961, 962, 963]  # accessible names
 ))
 
 # ---------------------------------------------------------------------------

@@ -261,6 +261,8 @@ void Exercice::charge()
     const ExerciceLu& exercice = m_plateau.exercice();
     legende(m_bil[2], exercice.titre);
     legende(m_consigne, exercice.consigne);
+    if (exercice.consigne.trimmed().isEmpty())
+        m_consigne->setAccessibleName(m_ctx.libelle(333));
     const QFont police = ui::police(m_ctx.libelle(377 + exercice.police),
                                     points_taille(exercice.taille), exercice.gras);
     for (int r = 0; r < Plateau::rangs; ++r) {

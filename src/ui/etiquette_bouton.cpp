@@ -12,8 +12,8 @@ namespace vek::ui {
 EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
     : QLabel(parent)
 {
+    // The screen that uses it gives its accessible name, in words.
     setObjectName(nom);
-    setAccessibleName(nom);
     setCursor(Qt::PointingHandCursor);
     set_couleur(1);
 }

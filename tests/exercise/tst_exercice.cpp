@@ -3,6 +3,7 @@
 #include "exercise/point_lien.h"
 #include "exercise/support_exo.h"
 #include "foundation/demarrage.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
@@ -275,6 +276,28 @@ private slots:
         QVERIFY(vu(*w, u"btn_aide"_s));
         QCOMPARE(controle<QPushButton>(*w, u"btn_aide"_s)->text(), e.t.textes.libelle(17));
         QCOMPARE(e.t.hasard.amorces, 2);
+    }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        Ecole e;
+        e.d.ecrit(u"EXO/VIDE.VEK"_s, "Sans consigne\r\nchat|chaton\r\n-----\r\n@Aaide\r\n");
+        e.t.g.reponse = e.d.chemin(u"EXO/VIDE.VEK"_s);
+        auto w = e.ouvre();
+        QVERIFY2(test::noms_muets(*w).isEmpty(), qPrintable(test::noms_muets(*w).join(u", ")));
+        presse(point(*w, true, 5));
+        presse(point(*w, false, 5));
+        QVERIFY(vu(*w, u"btn_quitter"_s));
+        QVERIFY2(test::noms_muets(*w).isEmpty(), qPrintable(test::noms_muets(*w).join(u", ")));
+        QStringList muets{u"pas vu"_s};
+        test::quand_modal([&muets](QWidget* aide) {
+            muets = test::noms_muets(*aide);
+            presse(controle(*aide, u"btn_ok"_s));
+        });
+        // The help button is gone on the last page: the help window from a fresh board.
+        auto w2 = e.ouvre();
+        presse(controle(*w2, u"btn_aide"_s));
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(u", ")));
     }
 
     void a_page_of_shared_texts_lays_out_and_completes()
