@@ -166,6 +166,8 @@ void Exercice::construit()
         for (ui::EtiquetteBouton* t : {g, d}) {
             // The keyboard moves over the items, and a screen reader says each one.
             t->setFocusPolicy(Qt::StrongFocus);
+            // Room for the focus ring beside the text.
+            t->setIndent(ui::px(90));
             t->setTextFormat(Qt::PlainText);
             t->setFont(police_items);
             ui::fond(t, QColor(192, 192, 192));
