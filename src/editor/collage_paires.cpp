@@ -13,15 +13,6 @@ namespace {
 // The separators a list may use, the spreadsheet's first.
 constexpr QChar separateurs[] = {u'\t', u'|', u';'};
 
-bool caractere_refuse(QChar c, bool une_seule_ligne)
-{
-    if (!cp1252::representable(c))
-        return true;
-    // A box of one line refuses control characters at the keyboard; a paste does the same.
-    // Tabs and line breaks are turned into spaces or separate the pairs.
-    return une_seule_ligne && c.unicode() < 32 && c != u'\t' && c != u'\r' && c != u'\n';
-}
-
 QStringList coupe_lignes(const QString& texte)
 {
     static const QRegularExpression fin_ligne(u"\r\n|\r|\n"_s);
@@ -46,11 +37,14 @@ QChar separateur_de(const QStringList& lignes)
 TexteColle analyse_collage(const QString& presse_papiers, bool dans_une_ligne, bool une_seule_ligne)
 {
     TexteColle colle;
-    for (QChar c : presse_papiers) {
-        if (caractere_refuse(c, une_seule_ligne)) {
-            colle.genre = TexteColle::Refuse;
-            return colle;
-        }
+    for (qsizetype i = 0; i < presse_papiers.size(); ++i) {
+        if (cp1252::representable(presse_papiers[i]))
+            continue;
+        colle.genre = TexteColle::Refuse;
+        // The character named in the message, whole even outside the basic plane.
+        const bool paire = presse_papiers[i].isHighSurrogate() && i + 1 < presse_papiers.size();
+        colle.refuse = presse_papiers.mid(i, paire ? 2 : 1);
+        return colle;
     }
     const QStringList lignes = coupe_lignes(presse_papiers);
     const QChar sep = separateur_de(lignes);

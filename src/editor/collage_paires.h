@@ -25,6 +25,7 @@ struct TexteColle {
     QString texte;             // Texte: what goes into the box
     QList<PaireCollee> paires; // Paires: in clipboard order
     int incompletes = 0;       // Paires: lines without a word on each side, not pasted
+    QString refuse;            // Refuse: the first character the file cannot hold
 };
 
 // How a clipboard text is pasted. dans_une_ligne: the focused box is one of the 24 entry

@@ -62,8 +62,6 @@ private slots:
             << u"le\r\nveau\n"_s << int(TexteColle::Texte) << u"le veau"_s << 0;
         QTest::addRow("outside Windows-1252: refused")
             << u"chat\tcat\nlettre\tΩ"_s << int(TexteColle::Refuse) << QString() << 0;
-        QTest::addRow("a control character is refused in a box of one line")
-            << u"a\u0001\tb"_s << int(TexteColle::Refuse) << QString() << 0;
     }
     void clipboard_texts_in_an_entry_box()
     {
@@ -90,7 +88,10 @@ private slots:
         colle = analyse_collage(u"a\tb\r\nc\u0007\r\n"_s, false, false);
         QCOMPARE(colle.genre, TexteColle::Texte);
         QCOMPARE(colle.texte, u"a\tb\r\nc\u0007\r\n"_s);
-        QCOMPARE(analyse_collage(u"→"_s, false, false).genre, TexteColle::Refuse);
+        colle = analyse_collage(u"→"_s, false, false);
+        QCOMPARE(colle.genre, TexteColle::Refuse);
+        QCOMPARE(colle.refuse, u"→"_s);
+        QCOMPARE(analyse_collage(u"ok \U0001F600 ok"_s, true, true).refuse, u"\U0001F600"_s);
         QCOMPARE(analyse_collage(QString(), true, true).genre, TexteColle::Texte);
     }
 
