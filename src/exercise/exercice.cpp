@@ -7,6 +7,7 @@
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
+#include "results/messages.h"
 #include "ui/apercu_clavier.h"
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
@@ -14,6 +15,7 @@
 #include "ui/placement.h"
 #include "ui/titre_ombre.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -304,22 +306,32 @@ void Exercice::montre_aide()
     Aide::fenetre(m_ctx).montre(this);
 }
 
-bool Exercice::enregistre(const QString& ligne)
+Exercice::Echec Exercice::enregistre(const QString& ligne)
 {
-    if (ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne}) !=
-        ErreurFichier::Aucune)
-        return false;
-    return ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) == ErreurFichier::Aucune;
+    const QString resultats = m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan;
+    if (const ErreurFichier e = ajoute_lignes(resultats, {ligne}); e != ErreurFichier::Aucune)
+        return {e, resultats};
+    if (const ErreurFichier e = ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne);
+        e != ErreurFichier::Aucune)
+        return {e, chemin_journal(m_ctx.g)};
+    return {};
 }
 
 void Exercice::quitte()
 {
     // The counts on screen are those recorded, also while a message is read.
     m_chrono->stop();
-    if (!enregistre(m_plateau.ligne_bilan(m_date))) {
+    if (const Echec echec = enregistre(m_plateau.ligne_bilan(m_date));
+        echec.erreur != ErreurFichier::Aucune) {
         QString texte = m_ctx.libelle(860);
         if (texte.isEmpty())
             texte = QString::fromUtf16(message_bilan_secours);
+        // The message names the file (when another PC held it) or else the results folder.
+        const QString nom = echec.erreur == ErreurFichier::Occupe
+                                ? m_ctx.libelle(messages::fichier_occupe) + u"\r\n"_s +
+                                      QDir::toNativeSeparators(resoudre(echec.chemin))
+                                : QDir::toNativeSeparators(dossier_parent(echec.chemin));
+        texte += u"\r\n\r\n"_s + nom;
         m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
     }
     m_exo->hide();

@@ -47,7 +47,11 @@ private:
     void quitte();
     void echappe();
     bool touche(QKeyEvent* e);
-    bool enregistre(const QString& ligne);
+    struct Echec {
+        ErreurFichier erreur = ErreurFichier::Aucune;
+        QString chemin; // the file that could not be written
+    };
+    Echec enregistre(const QString& ligne);
     void actualise();
 
     Contexte& m_ctx;
