@@ -47,11 +47,9 @@ private:
     void quitte();
     void echappe();
     bool touche(QKeyEvent* e);
-    struct Echec {
-        ErreurFichier erreur = ErreurFichier::Aucune;
-        QString chemin; // the file that could not be written
-    };
-    Echec enregistre(const QString& ligne);
+    enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
+    // erreur says why the failed step failed (another PC holding the file, or else).
+    Enregistrement enregistre(const QString& ligne, ErreurFichier& erreur);
     void actualise();
 
     Contexte& m_ctx;
