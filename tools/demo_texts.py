@@ -201,6 +201,11 @@ VEK = [
     (883, "Les lignes n'ont pas été ajoutées aux bilans à imprimer : le fichier des bilans ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (884, "Les bilans n'ont pas pu être préparés pour l'impression : le fichier ci-dessous ne peut pas être écrit./Les bilans n'ont pas été effacés."),
     (885, "Le fichier des bilans n'a pas pu être effacé./Vérifiez qu'il n'est pas protégé en écriture."),
+    "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles",
+    (940, "Un autre ordinateur est en train d'écrire ce fichier : rien n'a été changé./Réessayez dans un instant."),
+    (941, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est introuvable ou illisible."),
+    (942, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est trop grand pour être un exercice."),
+    (943, "Le dossier des résultats ne peut pas être créé ou n'accepte pas de fichier :"),
     "Titre du programme et reglages du deploiement",
     (800, "Vek - Relier les mots"),
     (801, "VEK"),
@@ -222,6 +227,9 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
+          "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez qu'il n'est pas protégé en écriture."),
     "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)",
     (960, "point de gauche de"),
     (961, "point de droite de"),
@@ -245,8 +253,10 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
+    + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [960, 961, 962, 963]  # accessible names
+    + [900]  # the print-log entry of a finished exercise could not be written
 ))
 
 # ---------------------------------------------------------------------------
@@ -693,7 +703,7 @@ def check_tables():
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885}
+                 882, 883, 884, 885, 900, 940}
 
 
 def all_texts():
