@@ -64,9 +64,15 @@ bool DeploiementTest::existe(const QString& relatif) const
     return QFileInfo::exists(chemin(relatif));
 }
 
+QString source(const char* fichier_source)
+{
+    return QDir(QStringLiteral(VEK_BUILD_DIR))
+        .absoluteFilePath(QString::fromLocal8Bit(fichier_source));
+}
+
 QString fixture(const char* fichier_source, const QString& nom)
 {
-    return QFileInfo(QString::fromLocal8Bit(fichier_source)).absolutePath() + u"/fixtures/"_s + nom;
+    return QFileInfo(source(fichier_source)).absolutePath() + u"/fixtures/"_s + nom;
 }
 
 } // namespace vek::test

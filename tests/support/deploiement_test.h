@@ -25,6 +25,9 @@ private:
     QTemporaryDir m_racine;
 };
 
+// The absolute path of a test's source file, from its __FILE__.
+QString source(const char* fichier_source);
+// A file of the fixtures folder beside that source file.
 QString fixture(const char* fichier_source, const QString& nom);
 
 } // namespace vek::test
