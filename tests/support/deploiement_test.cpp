@@ -23,8 +23,10 @@ DeploiementTest::DeploiementTest(bool textes, bool exercices)
 {
     QDir().mkpath(programme() + u"/ressourc"_s);
     const QString demo = QStringLiteral(VEK_DEMO_SOURCE);
-    if (textes)
+    if (textes) {
         copie_dossier(demo + u"/ressourc"_s, programme() + u"/ressourc"_s);
+        copie_dossier(demo + u"/ressourc/en"_s, programme() + u"/ressourc/en"_s);
+    }
     if (exercices)
         copie_dossier(demo + u"/EXO"_s, programme() + u"/EXO"_s);
 }

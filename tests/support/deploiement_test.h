@@ -10,7 +10,8 @@ namespace vek::test {
 // the demo's text tables, settings and exercises; the class folder appears in <racine>/Ecole.
 class DeploiementTest {
 public:
-    // With textes, the demo's two text tables and settings go into ressourc.
+    // With textes, the demo's two text tables and settings go into ressourc, and its
+    // English tables into ressourc/en.
     explicit DeploiementTest(bool textes = true, bool exercices = false);
 
     QString ecole() const;                        // ends without separator
