@@ -203,6 +203,11 @@ VEK = [
     (883, "Les lignes n'ont pas été ajoutées aux bilans à imprimer : le fichier des bilans ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (884, "Les bilans n'ont pas pu être préparés pour l'impression : le fichier ci-dessous ne peut pas être écrit./Les bilans n'ont pas été effacés."),
     (885, "Le fichier des bilans n'a pas pu être effacé./Vérifiez qu'il n'est pas protégé en écriture."),
+    "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles",
+    (940, "Un autre ordinateur est en train d'écrire ce fichier : rien n'a été changé./Réessayez dans un instant."),
+    (941, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est introuvable ou illisible."),
+    (942, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est trop grand pour être un exercice."),
+    (943, "Le dossier des résultats ne peut pas être créé ou n'accepte pas de fichier :"),
     "Titre du programme et reglages du deploiement",
     (800, "Vek - Relier les mots"),
     (801, "VEK"),
@@ -224,6 +229,9 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
+          "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez qu'il n'est pas protégé en écriture."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -405,6 +413,12 @@ EN = {
          "be written./The results have not been deleted.",
     885: "The file of results to print could not be deleted./"
          "Check that it is not write-protected.",
+    # Files shared by several computers, unreadable files
+    940: "Another computer is writing to this file, so nothing has been changed./"
+         "Please try again in a moment.",
+    941: "This exercise cannot be opened: the file below is missing or cannot be read.",
+    942: "This exercise cannot be opened: the file below is too large to be an exercise.",
+    943: "The results folder cannot be created or will not take any files:",
     # Program title and deployment settings (801, 802, 808: identical in every language)
     800: "Vek - Match the words",
     801: "VEK",
@@ -426,6 +440,9 @@ EN = {
          "Check that this folder is not write-protected and that the disk "
          "is not full./"
          "Write down the numbers on the screen before closing this message.",
+    900: "The result of this exercise has been saved, but it could not be added to the "
+         "results to print: the file below cannot be written./"
+         "Check that it is not write-protected.",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -476,6 +493,8 @@ COMMENTAIRES_EN = {
     "Message de l'exercice quand son resultat ne peut pas etre garde":
         "Exercise message when its result cannot be kept",
     "Explications de l'editeur": "Editor explanations",
+    "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles":
+        "Files shared by several computers, unreadable files",
 }
 
 # Texts that name files, folders or fonts: one class folder and one exercise folder serve
@@ -494,7 +513,9 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
+    + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [900]  # the print-log entry of a finished exercise could not be written
 ))
 
 # ---------------------------------------------------------------------------
@@ -1195,7 +1216,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885}
+                 882, 883, 884, 885, 900, 940}
 
 
 def all_texts():

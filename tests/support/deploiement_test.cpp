@@ -68,8 +68,12 @@ bool DeploiementTest::existe(const QString& relatif) const
 
 QString source(const char* fichier_source)
 {
-    return QDir(QStringLiteral(VEK_BUILD_DIR))
-        .absoluteFilePath(QString::fromLocal8Bit(fichier_source));
+    // A compiler cache may give the compiler a source path relative to the build folder,
+    // where the compiler runs; never the test's working directory.
+    QFileInfo source(QString::fromLocal8Bit(fichier_source));
+    if (source.isRelative())
+        source.setFile(QStringLiteral(VEK_BUILD_DIR) + u'/' + source.filePath());
+    return source.absoluteFilePath();
 }
 
 QString fixture(const char* fichier_source, const QString& nom)
