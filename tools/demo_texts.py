@@ -229,9 +229,15 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    "Messages ajoutes : prenoms, resultats d'un eleve, impression",
     (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
           "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
           "Vérifiez qu'il n'est pas protégé en écriture."),
+    (901, "Cet élève a un code secret : changer son prénom effacera ce code./"
+          "Changer le prénom de cet élève ?"),
+    (902, "L'élève a été retiré de la classe, mais ses résultats n'ont pas tous pu être "
+          "effacés : les fichiers ci-dessous ne peuvent pas être supprimés./"
+          "Vérifiez qu'ils ne sont pas protégés en écriture."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -443,6 +449,11 @@ EN = {
     900: "The result of this exercise has been saved, but it could not be added to the "
          "results to print: the file below cannot be written./"
          "Check that it is not write-protected.",
+    901: "This pupil has a secret code: changing their name will clear the code./"
+         "Change this pupil's name?",
+    902: "The pupil has been removed from the class, but not all of their results could "
+         "be deleted: the files below cannot be removed./"
+         "Check that they are not write-protected.",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -516,6 +527,7 @@ REQUIRED = sorted(set(
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
+    + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
 ))
 
 # ---------------------------------------------------------------------------
@@ -1216,7 +1228,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 940}
+                 882, 883, 884, 885, 900, 901, 902, 940}
 
 
 def all_texts():
@@ -1253,7 +1265,7 @@ def check_values(t):
     for n in (12, 15, 17, 20):
         if len(t[n]) > 10:
             doubts.append("board button %03d %r may be wide" % (n, t[n]))
-    for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345):
+    for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345, 901):
         if not t[n].endswith("?"):
             fail("question %03d does not end with '?'" % n)
     french = all_texts()
