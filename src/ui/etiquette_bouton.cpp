@@ -14,6 +14,8 @@ EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
 {
     // The screen that uses it gives its accessible name, in words.
     setObjectName(nom);
+    // A pupil's name such as "<h1>Tom" is shown as typed, never as markup.
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     set_couleur(1);
 }
