@@ -226,6 +226,13 @@ VEK = [
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
     (872, "Exercice en consultation : il ne peut pas être modifié ici."),
+    "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus",
+    (920, "L'exercice n'a pas été enregistré : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez que son dossier existe, qu'il n'est pas protégé en écriture et que le "
+          "disque n'est pas plein. L'exercice reste affiché."),
+    (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
+          "caractère. Remplacez-le, puis enregistrez de nouveau :"),
+    (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
 ]
 
 # Every number the program looks up.
@@ -241,6 +248,7 @@ REQUIRED = sorted(set(
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [920, 921, 922]  # file messages of the editor
 ))
 
 # ---------------------------------------------------------------------------
@@ -687,7 +695,7 @@ def check_tables():
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885}
+                 882, 883, 884, 885, 920}
 
 
 def all_texts():
