@@ -242,6 +242,10 @@ VEK = [
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
     (872, "Exercice en consultation : il ne peut pas être modifié ici."),
+    "Editeur : coller une liste de paires",
+    (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
+    (926, "Paires non collées, faute de place après la page 10 :"),
+    (927, "Lignes non collées, faute d'un mot à gauche et d'un mot à droite :"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -458,6 +462,10 @@ EN = {
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
     872: "This exercise is open to look at only: it cannot be changed here.",
+    # Editor: pasting a list of pairs
+    925: "Nothing was pasted: an exercise file cannot hold this character:",
+    926: "Pairs not pasted, for lack of room after page 10:",
+    927: "Lines not pasted, for want of a word on the left and a word on the right:",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
@@ -466,6 +474,8 @@ COMMENTAIRES_EN = {
         "VIRN.TXT - texts shared by the VIRN family of programs",
     "VEK.TXT - textes propres au programme Vek (exercices a relier)":
         "VEK.TXT - texts of the Vek program (matching exercises)",
+    "Editeur : coller une liste de paires":
+        "Editor: pasting a list of pairs",
     "Format : numero sur trois chiffres, un espace, puis le texte.":
         "Format: a three-digit number, a space, then the text.",
     "Une barre oblique dans un texte donne un retour a la ligne.":
@@ -528,6 +538,7 @@ REQUIRED = sorted(set(
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 
 # ---------------------------------------------------------------------------
