@@ -242,6 +242,13 @@ VEK = [
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
     (872, "Exercice en consultation : il ne peut pas être modifié ici."),
+    "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus",
+    (920, "L'exercice n'a pas été enregistré : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez que son dossier existe, qu'il n'est pas protégé en écriture et que le "
+          "disque n'est pas plein. L'exercice reste affiché."),
+    (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
+          "caractère. Remplacez-le, puis enregistrez de nouveau :"),
+    (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
     "Editeur : coller une liste de paires",
     (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
     (926, "Paires non collées, faute de place après la page 10 :"),
@@ -462,6 +469,13 @@ EN = {
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
     872: "This exercise is open to look at only: it cannot be changed here.",
+    # Editor: exercise files that cannot be written or read
+    920: "The exercise has not been saved: the file below cannot be written./"
+         "Check that its folder exists, that it is not write-protected and that the disk "
+         "is not full. The exercise is still on screen.",
+    921: "The exercise has not been saved: an exercise file cannot hold this character. "
+         "Replace it, then save again:",
+    922: "This file is too large to be an exercise: it has not been opened.",
     # Editor: pasting a list of pairs
     925: "Nothing was pasted: an exercise file cannot hold this character:",
     926: "Pairs not pasted, for lack of room after page 10:",
@@ -470,6 +484,8 @@ EN = {
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
+        "Editor: exercise files that cannot be written or read",
     "VIRN.TXT - textes communs de la famille VIRN":
         "VIRN.TXT - texts shared by the VIRN family of programs",
     "VEK.TXT - textes propres au programme Vek (exercices a relier)":
@@ -538,6 +554,7 @@ REQUIRED = sorted(set(
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [920, 921, 922]  # file messages of the editor
     + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 
@@ -1239,7 +1256,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 940}
+                 882, 883, 884, 885, 900, 901, 902, 920, 940}
 
 
 def all_texts():
