@@ -1075,6 +1075,72 @@ installés dans le même dossier.</p>
 """
 
 
+# The welcome page of an English deployment (ressourc/en/index.htm): the same page, in
+# English, with the French page's style.
+INDEX_HTM_EN = INDEX_HTM[:INDEX_HTM.index("<body>")].replace(
+    '<html lang="fr">', '<html lang="en">').replace(
+    "<title>Vek - Relier les mots</title>", "<title>Vek - Match the words</title>") + """<body>
+<div class="page">
+
+<h1>Vek - Match the words<span>Matching exercises for the classroom</span></h1>
+
+<p>Welcome! Vek gives pupils <b>matching</b> exercises: each page shows up to
+twelve items in a left-hand column and their partners, mixed up, in a right-hand
+column. The pupil clicks the dot beside an item, then the dot beside its partner.
+A right answer draws a line and is counted; a mistake is counted, with no line.</p>
+
+<div class="exemple">a cow &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a chick<br>
+a hen &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a calf</div>
+
+<p>During the exercise, Vek counts the links found, the mistakes, the times help
+was asked for and the time taken. When the pupil leaves the exercise, these
+results are saved.</p>
+
+<h2>How pupils sign in</h2>
+<ol>
+<li>Choose their class from the list at the top of the screen (or with the arrows).</li>
+<li>Click on their name: the box changes colour. A new pupil clicks on a grey box,
+    types their name and presses <kbd>Enter</kbd>.</li>
+<li>Click on their name a second time to start: the pupil then chooses an exercise
+    from the ones you have picked for the class.</li>
+<li>A right click on the chosen name shows that pupil's results.</li>
+</ol>
+<p>If you have asked for it in the settings, each pupil chooses a short
+<b>secret code</b> (three characters at most) the first time they sign in, and
+types it before each exercise after that.</p>
+
+<h2>Class settings (for the teacher)</h2>
+<p>Click the small square button to the right of the next-class arrow. If the class
+has a password, Vek asks you for it. You can then:</p>
+<ul>
+<li>give the class a name and protect it with a password;</li>
+<li>choose the exercises offered to the class, with the two arrows between the
+    list of available exercises and the class's list;</li>
+<li>create a new exercise, or change one by double-clicking it, in the exercise
+    editor;</li>
+<li>turn sounds on or off, and keep a report of each exercise for printing.</li>
+</ul>
+<p>On the name screen a few keys are kept for you (with the password):
+<kbd>Delete</kbd> removes the chosen pupil, <kbd>F5</kbd> shows their secret
+code, <kbd>F6</kbd> clears it.</p>
+
+<h2>Printing results</h2>
+<p>Each pupil's results can be sorted by column, and chosen lines added to the
+<b>results to print</b>. If the option is ticked in the settings, each finished
+exercise is added there automatically too.</p>
+<p>At the end of the session, when you close Vek, a small window offers to print
+these results, keep them for later or delete them. The results open in your usual
+word processor, and you print them from there.</p>
+
+<p class="note">Vek belongs to the VIRN family of programs: the classes and pupils
+you create are shared by every program of the family installed in the same folder.</p>
+
+</div>
+</body>
+</html>
+"""
+
+
 # ---------------------------------------------------------------------------
 # Writers
 # ---------------------------------------------------------------------------
@@ -1176,6 +1242,10 @@ def build():
     if lines and lines[-1] == "":
         lines.pop()
     write_lines(os.path.join(RES, "index.htm"), lines)
+    lines = html_crlf(INDEX_HTM_EN)
+    if lines and lines[-1] == "":
+        lines.pop()
+    write_lines(os.path.join(RES_EN, "index.htm"), lines)
 
 
 # ---------------------------------------------------------------------------
@@ -1392,8 +1462,8 @@ def check_exercises(exo, exercises):
         fail("no page with a shared right text")
 
 
-def check_index():
-    path = os.path.join(RES, "index.htm")
+def check_index(res):
+    path = os.path.join(res, "index.htm")
     lines = read_crlf(path)
     text = "\n".join(lines)
     if 'charset="windows-1252"' not in text:
@@ -1414,7 +1484,8 @@ def main():
     if set(EXERCICES) & set(EXERCISES_EN):
         fail("English and French samples share file names: %s"
              % sorted(set(EXERCICES) & set(EXERCISES_EN)))
-    check_index()
+    check_index(RES)
+    check_index(RES_EN)
     print("Files written:")
     for folder in (RES, RES_EN, EXO, EXO_EN):
         for name in sorted(os.listdir(folder)):
