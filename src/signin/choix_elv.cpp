@@ -216,7 +216,8 @@ void ChoixElv::accueille()
 
 void ChoixElv::a_propos()
 {
-    m_ctx.dialogues.message(texte_a_propos(), m_ctx.libelle(800), Icone::Information, Boutons::Ok);
+    m_ctx.dialogues.message(texte_a_propos(m_ctx.g.langue), m_ctx.libelle(800), Icone::Information,
+                            Boutons::Ok);
 }
 
 // ---- Classes
