@@ -102,7 +102,7 @@ Impression copie_journal(const QString& journal, const QString& cible, bool puis
     resultat.copie = copie_pour_impression(journal, cible);
     if (resultat.copie != ErreurFichier::Aucune)
         return resultat;
-    resultat.ouverture = ouvre(cible);
+    resultat.ouverture = ouvre ? ouvre(cible) : Ouverture::Ouverte;
     // Deleted only once something shows the copy: the copy left in the temporary folder is
     // no keeping place, the system empties it.
     if (resultat.ouverture == Ouverture::Ouverte && puis_supprime) {

@@ -53,10 +53,10 @@ struct Impression {
     bool supprime = false;                          // the log was deleted after its copy was opened
 };
 
-// Under the log's lock: the closed copy, its opening by ouvre, then, when asked and the
-// copy was opened, the deletion of the log.
+// Under the log's lock: the closed copy, its opening by ouvre (without one, the copy counts
+// as shown), then, when asked and the copy was shown, the deletion of the log.
 Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime,
-                         const std::function<Ouverture(const QString&)>& ouvre);
+                         const std::function<Ouverture(const QString&)>& ouvre = {});
 
 // Makes the closed copy and opens it with the desktop's RTF program, then deletes the log
 // when asked. When the copy cannot be written or nothing opens it, the log stays.
