@@ -8,6 +8,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vek {
@@ -24,11 +26,9 @@ QString cadre_droite(const QString& texte, int n)
 
 QString retire_caractere(const QString& texte, QChar c)
 {
-    QString resultat;
-    resultat.reserve(texte.size());
-    for (QChar x : texte)
-        if (x != c)
-            resultat.append(x);
+    QString resultat(texte.size(), Qt::Uninitialized);
+    const QChar* fin = std::remove_copy(texte.cbegin(), texte.cend(), resultat.data(), c);
+    resultat.truncate(fin - resultat.constData());
     return resultat;
 }
 

@@ -3,13 +3,21 @@
 #include "foundation/cp1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -117,9 +125,48 @@ bool supprime_fichier(const QString& chemin)
     return QFile::remove(resoudre(chemin));
 }
 
+namespace {
+
+// Building and compiling a pattern costs far more than matching a name with it, and the
+// program lists with a handful of patterns again and again: each is built once.
+QRegularExpression expression_motif(const QString& motif)
+{
+    thread_local QHash<QString, QRegularExpression> deja;
+    auto it = deja.constFind(motif);
+    if (it == deja.cend()) {
+        if (deja.size() >= 64) // patterns naming one pupil's files come and go
+            deja.clear();
+        it = deja.insert(motif, QRegularExpression::fromWildcard(motif, Qt::CaseInsensitive));
+    }
+    return *it;
+}
+
+// The sign of QString::compare without regard to case, with a short way through the ASCII
+// characters that file names are mostly made of: sorting a large folder compares often.
+int compare_sans_casse(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+        // Without regard to case means folded to small letters: "_" comes before "a" and "A".
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
 bool correspond(const QString& nom, const QString& motif)
 {
-    return QRegularExpression::fromWildcard(motif, Qt::CaseInsensitive).match(nom).hasMatch();
+    return expression_motif(motif).match(nom).hasMatch();
 }
 
 QStringList liste_fichiers(const QString& dossier, const QString& motif)
@@ -127,13 +174,19 @@ QStringList liste_fichiers(const QString& dossier, const QString& motif)
     const QString reel = resoudre(dossier);
     if (!QFileInfo(reel).isDir())
         return {};
+    const QRegularExpression expression = expression_motif(motif);
     QStringList noms;
-    const QStringList entrees = QDir(reel).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& nom : entrees)
-        if (correspond(nom, motif))
+    // One read of the folder; the kind of each entry comes with it, so no name is looked up
+    // again. The order is set below.
+    QDirIterator entrees(reel, QDir::Files | QDir::Hidden | QDir::System);
+    while (entrees.hasNext()) {
+        entrees.next();
+        const QString nom = entrees.fileName();
+        if (expression.match(nom).hasMatch())
             noms.append(nom);
+    }
     std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
+        const int c = compare_sans_casse(a, b);
         return c != 0 ? c < 0 : a < b;
     });
     return noms;
@@ -191,17 +244,73 @@ Lecture lit_lignes(const QString& chemin, qint64 taille_max)
     return {ErreurFichier::Aucune, decoupe_lignes(octets)};
 }
 
+namespace {
+
+// Where the first line ends (CR or LF), -1 when it does not.
+qsizetype fin_de_ligne(QByteArrayView octets)
+{
+    const auto it =
+        std::find_if(octets.begin(), octets.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return it == octets.end() ? -1 : qsizetype(it - octets.begin());
+}
+
+// The bytes of a file up to its first line end, at most `taille` of them; nothing when it is
+// not a file that can be opened for reading. One open, one read for a short first line,
+// one close: lists of thousands of files call it once a file.
+std::optional<QByteArray> debut_fichier(const QString& chemin, qsizetype taille)
+{
+    const QByteArray natif = QFile::encodeName(chemin);
+    // Not blocking, so that a pipe or a device with a listed name cannot hold the program.
+    const int fd = ::open(natif.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat etat {};
+    std::optional<QByteArray> debut;
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        QByteArray octets(taille, Qt::Uninitialized);
+        qsizetype lus = 0;
+        bool erreur = false;
+        while (lus < taille) {
+            const ssize_t n = ::read(fd, octets.data() + lus, size_t(taille - lus));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                erreur = true;
+            if (n <= 0)
+                break;
+            const qsizetype avant = lus;
+            lus += n;
+            if (fin_de_ligne(QByteArrayView(octets).sliced(avant, n)) >= 0)
+                break;
+        }
+        if (!erreur) {
+            octets.truncate(lus);
+            debut = std::move(octets);
+        }
+    }
+    ::close(fd);
+    return debut;
+}
+
+} // namespace
+
 std::optional<QString> premiere_ligne(const QString& chemin)
 {
-    if (!fichier_existe(chemin))
+    if (chemin.isEmpty())
         return std::nullopt;
-    QFile f(resoudre(chemin));
-    if (!f.open(QIODevice::ReadOnly))
+    // The name as given first: it is how the listings hand names over, spelled as on disk.
+    // A lookup without regard to case only when that fails.
+    auto debut = debut_fichier(chemin, 4096);
+    if (!debut) {
+        const QString reel = resoudre(chemin);
+        if (reel != chemin)
+            debut = debut_fichier(reel, 4096);
+    }
+    if (!debut)
         return std::nullopt;
-    // A title line is short; a binary file without line ends must not be read whole.
-    const QByteArray debut = f.read(4096);
-    const QStringList lignes = decoupe_lignes(debut);
-    return lignes.isEmpty() ? QString() : lignes.first();
+    // Only the first line is decoded; a binary file without line ends is not read whole.
+    const qsizetype fin = fin_de_ligne(*debut);
+    return cp1252::decode(QByteArrayView(*debut).first(fin < 0 ? debut->size() : fin));
 }
 
 std::optional<QByteArray> encode_lignes(const QStringList& lignes)
