@@ -16,7 +16,11 @@ namespace vek {
 
 QString cadre_gauche(const QString& texte, int n)
 {
-    return (texte + QString(n, u' ')).left(n);
+    if (n < 0)
+        return texte;
+    QString champ = texte.left(n);
+    champ.resize(n, u' ');
+    return champ;
 }
 
 QString cadre_droite(const QString& texte, int n)

@@ -3,7 +3,6 @@
 #include "foundation/cp1252.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,9 +11,15 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <numeric>
+#include <span>
+#include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +167,42 @@ int compare_sans_casse(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Names without regard to case, then exactly. A large folder compares often: each name
+// made of ASCII characters is folded once, and its key compared byte by byte.
+void trie_noms(QStringList& noms)
+{
+    struct Nom {
+        QString nom;
+        std::string plie; // the name in small letters; empty when it is not all ASCII
+    };
+    std::vector<Nom> tri;
+    tri.reserve(std::size_t(noms.size()));
+    for (QString& nom : noms) {
+        std::string plie;
+        plie.reserve(std::size_t(nom.size()));
+        for (QChar c : nom) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                plie.clear();
+                break;
+            }
+            plie.push_back(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+        }
+        tri.push_back({std::move(nom), std::move(plie)});
+    }
+    std::vector<std::size_t> ordre(tri.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t(0));
+    std::sort(ordre.begin(), ordre.end(), [&tri](std::size_t i, std::size_t j) {
+        const Nom& a = tri[i];
+        const Nom& b = tri[j];
+        const int c = !a.plie.empty() && !b.plie.empty() ? a.plie.compare(b.plie)
+                                                         : compare_sans_casse(a.nom, b.nom);
+        return c != 0 ? c < 0 : a.nom < b.nom;
+    });
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        noms[qsizetype(i)] = std::move(tri[ordre[i]].nom);
+}
+
 } // namespace
 
 bool correspond(const QString& nom, const QString& motif)
@@ -176,19 +217,27 @@ QStringList liste_fichiers(const QString& dossier, const QString& motif)
         return {};
     const QRegularExpression expression = expression_motif(motif);
     QStringList noms;
-    // One read of the folder; the kind of each entry comes with it, so no name is looked up
-    // again. The order is set below.
-    QDirIterator entrees(reel, QDir::Files | QDir::Hidden | QDir::System);
-    while (entrees.hasNext()) {
-        entrees.next();
-        const QString nom = entrees.fileName();
+    const QByteArray natif = QFile::encodeName(reel);
+    DIR* entrees = ::opendir(natif.constData());
+    if (!entrees)
+        return {};
+    // One read of the folder. Every entry but a folder counts, hidden ones and links that
+    // lead nowhere too; the kind of an entry comes with it, so only a link (or an entry of
+    // a file system that does not tell) is looked up to see whether it leads to a folder.
+    while (const dirent* e = ::readdir(entrees)) {
+        if (e->d_type == DT_DIR)
+            continue;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            if (::fstatat(::dirfd(entrees), e->d_name, &etat, 0) == 0 && S_ISDIR(etat.st_mode))
+                continue;
+        }
+        const QString nom = QFile::decodeName(e->d_name);
         if (expression.match(nom).hasMatch())
             noms.append(nom);
     }
-    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        const int c = compare_sans_casse(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    ::closedir(entrees);
+    trie_noms(noms);
     return noms;
 }
 
@@ -249,15 +298,17 @@ namespace {
 // Where the first line ends (CR or LF), -1 when it does not.
 qsizetype fin_de_ligne(QByteArrayView octets)
 {
-    const auto it =
-        std::find_if(octets.begin(), octets.end(), [](char c) { return c == '\r' || c == '\n'; });
-    return it == octets.end() ? -1 : qsizetype(it - octets.begin());
+    const char* debut = octets.data();
+    const auto cr = static_cast<const char*>(std::memchr(debut, '\r', std::size_t(octets.size())));
+    const qsizetype avant_cr = cr ? cr - debut : octets.size();
+    const auto lf = static_cast<const char*>(std::memchr(debut, '\n', std::size_t(avant_cr)));
+    return lf ? lf - debut : (cr ? avant_cr : -1);
 }
 
-// The bytes of a file up to its first line end, at most `taille` of them; nothing when it is
-// not a file that can be opened for reading. One open, one read for a short first line,
-// one close: lists of thousands of files call it once a file.
-std::optional<QByteArray> debut_fichier(const QString& chemin, qsizetype taille)
+// Reads a file into `tampon` up to its first line end, at most its size; the count of bytes
+// read, nothing when it is not a file that can be opened for reading. One open, one read
+// for a short first line, one close: listings call it once a file.
+std::optional<qsizetype> lit_debut(const QString& chemin, std::span<char> tampon)
 {
     const QByteArray natif = QFile::encodeName(chemin);
     // Not blocking, so that a pipe or a device with a listed name cannot hold the program.
@@ -265,31 +316,29 @@ std::optional<QByteArray> debut_fichier(const QString& chemin, qsizetype taille)
     if (fd < 0)
         return std::nullopt;
     struct stat etat {};
-    std::optional<QByteArray> debut;
+    std::optional<qsizetype> lus;
     if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
-        QByteArray octets(taille, Qt::Uninitialized);
-        qsizetype lus = 0;
-        bool erreur = false;
-        while (lus < taille) {
-            const ssize_t n = ::read(fd, octets.data() + lus, size_t(taille - lus));
-            if (n < 0 && errno == EINTR)
+        qsizetype n = 0;
+        for (;;) {
+            const std::span<char> libre = tampon.subspan(std::size_t(n));
+            if (libre.empty())
+                break;
+            const ssize_t r = ::read(fd, libre.data(), libre.size());
+            if (r < 0 && errno == EINTR)
                 continue;
-            if (n < 0)
-                erreur = true;
-            if (n <= 0)
+            if (r < 0)
+                n = -1;
+            if (r <= 0)
                 break;
-            const qsizetype avant = lus;
-            lus += n;
-            if (fin_de_ligne(QByteArrayView(octets).sliced(avant, n)) >= 0)
+            n += r;
+            if (fin_de_ligne(QByteArrayView(libre.data(), r)) >= 0)
                 break;
         }
-        if (!erreur) {
-            octets.truncate(lus);
-            debut = std::move(octets);
-        }
+        if (n >= 0)
+            lus = n;
     }
     ::close(fd);
-    return debut;
+    return lus;
 }
 
 } // namespace
@@ -298,19 +347,21 @@ std::optional<QString> premiere_ligne(const QString& chemin)
 {
     if (chemin.isEmpty())
         return std::nullopt;
+    // A title line is short; a binary file without line ends is not read whole.
+    std::array<char, 4096> tampon;
     // The name as given first: it is how the listings hand names over, spelled as on disk.
     // A lookup without regard to case only when that fails.
-    auto debut = debut_fichier(chemin, 4096);
-    if (!debut) {
+    auto lus = lit_debut(chemin, tampon);
+    if (!lus) {
         const QString reel = resoudre(chemin);
         if (reel != chemin)
-            debut = debut_fichier(reel, 4096);
+            lus = lit_debut(reel, tampon);
     }
-    if (!debut)
+    if (!lus)
         return std::nullopt;
-    // Only the first line is decoded; a binary file without line ends is not read whole.
-    const qsizetype fin = fin_de_ligne(*debut);
-    return cp1252::decode(QByteArrayView(*debut).first(fin < 0 ? debut->size() : fin));
+    const QByteArrayView debut(tampon.data(), *lus);
+    const qsizetype fin = fin_de_ligne(debut);
+    return cp1252::decode(debut.first(fin < 0 ? debut.size() : fin));
 }
 
 std::optional<QByteArray> encode_lignes(const QStringList& lignes)

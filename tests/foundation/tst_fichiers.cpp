@@ -123,9 +123,12 @@ private slots:
         for (const QString& nom : {u"GROUPE01.DAT"_s, u"groupe00.dat"_s, u"GROUPE02.PAR"_s,
                                    u"EXO_0001.DAT"_s, u"GROUPE10.DAT"_s})
             ecrit(d(nom), "x");
-        QDir().mkpath(d(u"GROUPE99.DAT"_s)); // a folder is not listed
+        QDir().mkpath(d(u"GROUPE99.DAT"_s));                              // a folder is not listed
+        QVERIFY(QFile::link(d(u"GROUPE99.DAT"_s), d(u"GROUPE98.DAT"_s))); // nor a link to one
+        QVERIFY(QFile::link(d(u"absent"_s), d(u"GROUPE97.DAT"_s))); // a dead link can be erased
         QCOMPARE(liste_fichiers(m_dossier.path(), u"GROUPE*.DAT"_s),
-                 QStringList({u"groupe00.dat"_s, u"GROUPE01.DAT"_s, u"GROUPE10.DAT"_s}));
+                 QStringList(
+                     {u"groupe00.dat"_s, u"GROUPE01.DAT"_s, u"GROUPE10.DAT"_s, u"GROUPE97.DAT"_s}));
         QCOMPARE(liste_fichiers(m_dossier.path(), u"????0001.DAT"_s),
                  QStringList{u"EXO_0001.DAT"_s});
         QVERIFY(liste_fichiers(d(u"absent"_s), u"*"_s).isEmpty());
@@ -135,11 +138,12 @@ private slots:
     {
         // Ties without regard to case fall back to the exact names; a character folded to
         // small letters sorts "_" and "[" before letters and "~" after them.
-        const QStringList ordre{u"[1].vek"_s,    u"_x.vek"_s, u"a.b.vek"_s, u"A.VEK"_s,
-                                u"a.vek"_s,      u"a1.vek"_s, u"AB.VEK"_s,  u"Ab.vek"_s,
-                                u"ab.vek"_s,     u"b.vek"_s,  u"e.vek"_s,   u"k.vek"_s,
+        const QStringList ordre{u".cache.vek"_s, u"[1].vek"_s, u"_x.vek"_s, u"a.b.vek"_s,
+                                u"A.VEK"_s,      u"a.vek"_s,   u"a1.vek"_s, u"AB.VEK"_s,
+                                u"Ab.vek"_s,     u"ab.vek"_s,  u"b.vek"_s,  u"e.vek"_s,
+                                u"k.vek"_s,
                                 u"\u212A.vek"_s, // Kelvin sign, folded to k
-                                u"Z.VEK"_s,      u"~.vek"_s,  u"É.VEK"_s,   u"é.vek"_s};
+                                u"Z.VEK"_s,      u"~.vek"_s,   u"É.VEK"_s,  u"é.vek"_s};
         for (qsizetype i = ordre.size() - 1; i >= 0; --i)
             ecrit(d(ordre[i]), "x");
         QCOMPARE(liste_fichiers(m_dossier.path(), u"*.VEK"_s), ordre);
