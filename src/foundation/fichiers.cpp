@@ -298,6 +298,8 @@ namespace {
 // Where the first line ends (CR or LF), -1 when it does not.
 qsizetype fin_de_ligne(QByteArrayView octets)
 {
+    if (octets.isEmpty())
+        return -1;
     const char* debut = octets.data();
     const auto cr = static_cast<const char*>(std::memchr(debut, '\r', std::size_t(octets.size())));
     const qsizetype avant_cr = cr ? cr - debut : octets.size();
