@@ -7,13 +7,16 @@
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
+#include "results/messages.h"
 #include "ui/apercu_clavier.h"
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
 #include "ui/etiquette_bouton.h"
+#include "ui/garde_double_clic.h"
 #include "ui/placement.h"
 #include "ui/titre_ombre.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,10 +42,16 @@ constexpr std::array<double, 8> x_valeurs = {120, 1020, 2220, 5940, 6540, 7140, 
 constexpr std::array<double, 8> l_valeurs = {795, 1095, 3615, 435, 435, 435, 435, 495};
 constexpr std::array<double, 7> x_separations = {960, 2160, 5880, 6480, 7080, 7680, 8280};
 
-// The message for a result that could not be kept, when the text table has none.
+// The messages for a result that could not be kept, or kept without its print-log entry,
+// when the text table has none.
+constexpr int message_bilan_perdu = 860;
 constexpr auto message_bilan_secours =
     u"Le résultat de cet exercice n'a pas pu être enregistré dans le dossier des "
     u"résultats. Notez les nombres affichés avant de fermer ce message.";
+constexpr int message_journal_perdu = 900;
+constexpr auto message_journal_secours =
+    u"Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté aux "
+    u"bilans à imprimer :";
 
 QString indice(const QString& nom, int i)
 {
@@ -208,6 +217,8 @@ void Exercice::construit()
     connect(m_aide, &QPushButton::clicked, this, &Exercice::montre_aide);
     connect(m_suite, &QPushButton::clicked, this, &Exercice::prepare_page);
     connect(m_quitter, &QPushButton::clicked, this, &Exercice::quitte);
+    // The quit button appears under the pointer that has just clicked BTN_Suite.
+    new ui::GardeDoubleClic(m_suite, m_quitter);
 
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
 }
@@ -304,24 +315,54 @@ void Exercice::montre_aide()
     Aide::fenetre(m_ctx).montre(this);
 }
 
-bool Exercice::enregistre(const QString& ligne)
+Exercice::Enregistrement Exercice::enregistre(const QString& ligne, ErreurFichier& erreur)
 {
-    if (ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne}) !=
-        ErreurFichier::Aucune)
-        return false;
-    return ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) == ErreurFichier::Aucune;
+    erreur = ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne});
+    if (erreur != ErreurFichier::Aucune)
+        return Enregistrement::BilanPerdu;
+    erreur = ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne);
+    if (erreur != ErreurFichier::Aucune)
+        return Enregistrement::JournalPerdu;
+    return Enregistrement::Fait;
 }
 
 void Exercice::quitte()
 {
     // The counts on screen are those recorded, also while a message is read.
     m_chrono->stop();
-    if (!enregistre(m_plateau.ligne_bilan(m_date))) {
-        QString texte = m_ctx.libelle(860);
+    QString texte;
+    ErreurFichier erreur = ErreurFichier::Aucune;
+    // When another PC kept the file's lock the message says so and names the file.
+    const auto occupe = [&](const QString& chemin) {
+        return m_ctx.libelle(messages::fichier_occupe) + u"\r\n"_s +
+               QDir::toNativeSeparators(resoudre(chemin));
+    };
+    switch (enregistre(m_plateau.ligne_bilan(m_date), erreur)) {
+    case Enregistrement::Fait: break;
+    case Enregistrement::BilanPerdu: {
+        texte = m_ctx.libelle(message_bilan_perdu);
         if (texte.isEmpty())
             texte = QString::fromUtf16(message_bilan_secours);
-        m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+        // Otherwise the results folder is named: that is where the line should have gone.
+        const QString resultats = m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan;
+        texte += u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
+                                      ? occupe(resultats)
+                                      : QDir::toNativeSeparators(m_ctx.g.chemin_bilan));
+        break;
     }
+    case Enregistrement::JournalPerdu:
+        // The results line is on disk: only the print log failed, and it says which file.
+        texte = m_ctx.libelle(message_journal_perdu);
+        if (texte.isEmpty())
+            texte = QString::fromUtf16(message_journal_secours);
+        texte +=
+            u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
+                                 ? occupe(chemin_journal(m_ctx.g))
+                                 : QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g))));
+        break;
+    }
+    if (!texte.isEmpty())
+        m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
     m_exo->hide();
     ui::laisse_peindre(this);
     accept();

@@ -47,7 +47,9 @@ private:
     void quitte();
     void echappe();
     bool touche(QKeyEvent* e);
-    bool enregistre(const QString& ligne);
+    enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
+    // erreur says why the failed step failed (another PC holding the file, or else).
+    Enregistrement enregistre(const QString& ligne, ErreurFichier& erreur);
     void actualise();
 
     Contexte& m_ctx;

@@ -37,7 +37,7 @@ std::optional<ListeClasse> lit_liste_classe(const QString& chemin,
 // The row of every exercise file of the folder that matches the pattern (text 808).
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif);
 
-// Whole rows without regard to case: by title, then by file name.
+// For a reader, without regard to case or accents: by title, then by file name.
 void trie_lignes(QStringList& lignes);
 
 struct Offre {
