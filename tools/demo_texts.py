@@ -238,6 +238,8 @@ VEK = [
     (902, "L'élève a été retiré de la classe, mais ses résultats n'ont pas tous pu être "
           "effacés : les fichiers ci-dessous ne peuvent pas être supprimés./"
           "Vérifiez qu'ils ne sont pas protégés en écriture."),
+    (903, "Aucun programme de cet ordinateur n'ouvre les documents RTF : les bilans n'ont "
+          "pas été imprimés./Ils sont gardés dans le fichier ci-dessous."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -465,6 +467,8 @@ EN = {
     902: "The pupil has been removed from the class, but not all of their results could "
          "be deleted: the files below cannot be removed./"
          "Check that they are not write-protected.",
+    903: "No program on this computer opens RTF documents, so the results have not been "
+         "printed./They are kept in the file below.",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -554,6 +558,7 @@ REQUIRED = sorted(set(
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [903]  # printing found no program for RTF documents
     + [920, 921, 922]  # file messages of the editor
     + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
@@ -1326,7 +1331,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 920, 940}
+                 882, 883, 884, 885, 900, 901, 902, 903, 920, 940}
 
 
 def all_texts():
