@@ -1,6 +1,7 @@
 #include "editor/editeur.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
+#include "foundation/fichiers.h"
 #include "foundation/generateur_hasard.h"
 #include "signin/choix_elv.h"
 #include "ui/polices.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -30,6 +32,9 @@ int main(int argc, char* argv[])
     if (traduction.load(langue.isEmpty() ? QLocale::system() : QLocale(langue), u"qtbase"_s, u"_"_s,
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
+    // The desktop's icon for the windows too, when the deployment has one.
+    QApplication::setWindowIcon(
+        QIcon(vek::resoudre(QCoreApplication::applicationDirPath() + u"/ressourc/vek.png"_s)));
 
     vek::Globales g;
     vek::TableLibelles textes;
