@@ -245,6 +245,8 @@ VEK = [
     (961, "point de droite de"),
     (962, "Case libre"),
     (963, "Cadenas"),
+    (964, "Page"),
+    (965, "va avec"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -479,6 +481,8 @@ EN = {
     961: "right point of",
     962: "Free cell",
     963: "Padlock",
+    964: "Page",
+    965: "goes with",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -568,7 +572,7 @@ REQUIRED = sorted(set(
     + list(range(881, 886))  # file messages of the results screen
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
-    + [960, 961, 962, 963]  # accessible names
+    + list(range(960, 966))  # accessible names
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
     + [903]  # printing found no program for RTF documents

@@ -340,6 +340,11 @@ void Editeur::charge()
 
     m_etiqu_titre->setText(m_ctx.libelle(335));
     m_etiqu_consigne->setText(m_ctx.libelle(333));
+    // What a screen reader says: the boxes by their captions, the arrows between the rows.
+    m_titre->setAccessibleName(m_ctx.libelle(335));
+    m_consigne->setAccessibleName(m_ctx.libelle(333));
+    for (QLabel* f : m_fleche)
+        f->setAccessibleName(m_ctx.libelle(965));
     m_explic->setText(affichable(m_ctx.libelle(870) + u"\r\n"_s + m_ctx.libelle(871)));
     m_etiqu_aide->setText(affichable(m_ctx.libelle(331)));
     m_coche_aide->setText(m_ctx.libelle(334));
@@ -435,6 +440,7 @@ void Editeur::vider_editeur()
     m_precedente->setEnabled(false);
     m_suivante->setEnabled(true);
     m_etiqu_page->setText(u"1"_s);
+    m_etiqu_page->setAccessibleName(m_ctx.libelle(964) + u' ' + m_etiqu_page->text());
 }
 
 bool Editeur::lire_fichier_editeur(const QString& chemin, bool convertir)
@@ -522,6 +528,7 @@ void Editeur::page_suivante()
     ranger_page();
     ++m_page;
     m_etiqu_page->setText(QString::number(m_page));
+    m_etiqu_page->setAccessibleName(m_ctx.libelle(964) + u' ' + m_etiqu_page->text());
     afficher_page();
     m_precedente->setEnabled(true);
     if (m_page > 9)
@@ -535,6 +542,7 @@ void Editeur::page_precedente()
     ranger_page();
     --m_page;
     m_etiqu_page->setText(QString::number(m_page));
+    m_etiqu_page->setAccessibleName(m_ctx.libelle(964) + u' ' + m_etiqu_page->text());
     afficher_page();
     m_suivante->setEnabled(true);
     if (m_page < 2)

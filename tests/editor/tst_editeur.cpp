@@ -2,6 +2,7 @@
 #include "exercise/lecture_exercice.h"
 #include "foundation/cp1252.h"
 #include "foundation/demarrage.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
@@ -137,6 +138,15 @@ class TestEditeur final : public QObject {
     Q_OBJECT
 private slots:
     void init() { QStandardPaths::setTestModeEnabled(true); }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList muets = test::noms_muets(w);
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(u", ")));
+    }
 
     void the_window_has_its_menus_boxes_and_default_font()
     {
@@ -584,6 +594,7 @@ private slots:
             vu = true;
             QCOMPARE(d->objectName(), u"enregistrer"_s);
             QCOMPARE(d->windowTitle(), a.t.textes.libelle(353));
+            QVERIFY2(test::noms_muets(*d).isEmpty(), qPrintable(test::noms_muets(*d).join(u", ")));
             auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
             QCOMPARE(nom->text(), QFileInfo(avant).fileName());
             QVERIFY(nom->hasFocus());
@@ -714,6 +725,7 @@ private slots:
             vu = true;
             QCOMPARE(d->objectName(), u"ouvre"_s);
             QCOMPARE(d->windowTitle(), a.t.textes.libelle(338));
+            QVERIFY2(test::noms_muets(*d).isEmpty(), qPrintable(test::noms_muets(*d).join(u", ")));
             QCOMPARE(a.t.g.demande_fichier, u"1"_s);
             QVERIFY(!d->findChild<QCheckBox*>(u"Coche_convertir"_s)->isChecked());
             QCOMPARE(d->findChild<QLineEdit*>(u"saisie_filtre"_s)->text(), u"*.VEK"_s);

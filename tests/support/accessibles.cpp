@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QWidget>
@@ -27,7 +28,9 @@ bool atteint(const QWidget& fenetre, const QWidget* w)
 
 bool muet(const QWidget* w, const QString& nom)
 {
-    static const QRegularExpression objet(u"_|\\(\\d+\\)$|^[A-Z][a-z]+[A-Z0-9]"_s);
+    // "btn_nom(6)", "Etiqu_b", "Ligne1": names of controls, not words.
+    static const QRegularExpression objet(
+        u"^(\\w+_\\w+|\\w+\\(\\d+\\)|[A-Z][a-z]+[A-Z0-9]\\w*)$"_s);
     int lettres = 0;
     for (const QChar c : nom)
         lettres += c.isLetter() ? 1 : 0;
@@ -43,7 +46,10 @@ QStringList noms_muets(const QWidget& fenetre)
         if (!atteint(fenetre, w))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
-        const QString nom = a ? a->text(QAccessible::Name).trimmed() : QString();
+        QString nom = a ? a->text(QAccessible::Name).trimmed() : QString();
+        // On Linux a drop-down list's name is its current entry; its own name is what counts.
+        if (qobject_cast<const QComboBox*>(w))
+            nom = w->accessibleName().trimmed();
         if (muet(w, nom))
             fautes.append(w->objectName() + u'=' + nom);
     }
