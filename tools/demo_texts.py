@@ -240,6 +240,11 @@ VEK = [
           "Vérifiez qu'ils ne sont pas protégés en écriture."),
     (903, "Aucun programme de cet ordinateur n'ouvre les documents RTF : les bilans n'ont "
           "pas été imprimés./Ils sont gardés dans le fichier ci-dessous."),
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)",
+    (960, "point de gauche de"),
+    (961, "point de droite de"),
+    (962, "Case libre"),
+    (963, "Cadenas"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -469,6 +474,11 @@ EN = {
          "Check that they are not write-protected.",
     903: "No program on this computer opens RTF documents, so the results have not been "
          "printed./They are kept in the file below.",
+    # Names said by a screen reader
+    960: "left point of",
+    961: "right point of",
+    962: "Free cell",
+    963: "Padlock",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -488,6 +498,8 @@ EN = {
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)":
+        "Names said by a screen reader (points of the exercise, empty pupil cells)",
     "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
         "Editor: exercise files that cannot be written or read",
     "VIRN.TXT - textes communs de la famille VIRN":
@@ -556,6 +568,7 @@ REQUIRED = sorted(set(
     + list(range(881, 886))  # file messages of the results screen
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [960, 961, 962, 963]  # accessible names
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
     + [903]  # printing found no program for RTF documents
@@ -1218,7 +1231,11 @@ def english_settings():
         "# Only the SHA-256 digest of its upper-case form is kept:",
         "#   printf %s NEWPASSWORD | sha256sum",
         "# Without this line only each class's own password is accepted.",
-    ] + master
+    ] + master + [
+        "#",
+        "# Screen zoom: auto (the largest that fits the screen) or a number (1 = original size).",
+        "zoom=auto",
+    ]
 
 
 def write_folder(folder, exercises):
