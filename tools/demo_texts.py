@@ -238,6 +238,13 @@ VEK = [
     (902, "L'élève a été retiré de la classe, mais ses résultats n'ont pas tous pu être "
           "effacés : les fichiers ci-dessous ne peuvent pas être supprimés./"
           "Vérifiez qu'ils ne sont pas protégés en écriture."),
+    (903, "Aucun programme de cet ordinateur n'ouvre les documents RTF : les bilans n'ont "
+          "pas été imprimés./Ils sont gardés dans le fichier ci-dessous."),
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)",
+    (960, "point de gauche de"),
+    (961, "point de droite de"),
+    (962, "Case libre"),
+    (963, "Cadenas"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -249,6 +256,10 @@ VEK = [
     (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
           "caractère. Remplacez-le, puis enregistrez de nouveau :"),
     (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
+    "Editeur : coller une liste de paires",
+    (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
+    (926, "Paires non collées, faute de place après la page 10 :"),
+    (927, "Lignes non collées, faute d'un mot à gauche et d'un mot à droite :"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -461,6 +472,13 @@ EN = {
     902: "The pupil has been removed from the class, but not all of their results could "
          "be deleted: the files below cannot be removed./"
          "Check that they are not write-protected.",
+    903: "No program on this computer opens RTF documents, so the results have not been "
+         "printed./They are kept in the file below.",
+    # Names said by a screen reader
+    960: "left point of",
+    961: "right point of",
+    962: "Free cell",
+    963: "Padlock",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -472,16 +490,24 @@ EN = {
     921: "The exercise has not been saved: an exercise file cannot hold this character. "
          "Replace it, then save again:",
     922: "This file is too large to be an exercise: it has not been opened.",
+    # Editor: pasting a list of pairs
+    925: "Nothing was pasted: an exercise file cannot hold this character:",
+    926: "Pairs not pasted, for lack of room after page 10:",
+    927: "Lines not pasted, for want of a word on the left and a word on the right:",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)":
+        "Names said by a screen reader (points of the exercise, empty pupil cells)",
     "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
         "Editor: exercise files that cannot be written or read",
     "VIRN.TXT - textes communs de la famille VIRN":
         "VIRN.TXT - texts shared by the VIRN family of programs",
     "VEK.TXT - textes propres au programme Vek (exercices a relier)":
         "VEK.TXT - texts of the Vek program (matching exercises)",
+    "Editeur : coller une liste de paires":
+        "Editor: pasting a list of pairs",
     "Format : numero sur trois chiffres, un espace, puis le texte.":
         "Format: a three-digit number, a space, then the text.",
     "Une barre oblique dans un texte donne un retour a la ligne.":
@@ -542,9 +568,12 @@ REQUIRED = sorted(set(
     + list(range(881, 886))  # file messages of the results screen
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [960, 961, 962, 963]  # accessible names
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [903]  # printing found no program for RTF documents
     + [920, 921, 922]  # file messages of the editor
+    + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 
 # ---------------------------------------------------------------------------
@@ -1064,6 +1093,72 @@ installés dans le même dossier.</p>
 """
 
 
+# The welcome page of an English deployment (ressourc/en/index.htm): the same page, in
+# English, with the French page's style.
+INDEX_HTM_EN = INDEX_HTM[:INDEX_HTM.index("<body>")].replace(
+    '<html lang="fr">', '<html lang="en">').replace(
+    "<title>Vek - Relier les mots</title>", "<title>Vek - Match the words</title>") + """<body>
+<div class="page">
+
+<h1>Vek - Match the words<span>Matching exercises for the classroom</span></h1>
+
+<p>Welcome! Vek gives pupils <b>matching</b> exercises: each page shows up to
+twelve items in a left-hand column and their partners, mixed up, in a right-hand
+column. The pupil clicks the dot beside an item, then the dot beside its partner.
+A right answer draws a line and is counted; a mistake is counted, with no line.</p>
+
+<div class="exemple">a cow &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a chick<br>
+a hen &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a calf</div>
+
+<p>During the exercise, Vek counts the links found, the mistakes, the times help
+was asked for and the time taken. When the pupil leaves the exercise, these
+results are saved.</p>
+
+<h2>How pupils sign in</h2>
+<ol>
+<li>Choose their class from the list at the top of the screen (or with the arrows).</li>
+<li>Click on their name: the box changes colour. A new pupil clicks on a grey box,
+    types their name and presses <kbd>Enter</kbd>.</li>
+<li>Click on their name a second time to start: the pupil then chooses an exercise
+    from the ones you have picked for the class.</li>
+<li>A right click on the chosen name shows that pupil's results.</li>
+</ol>
+<p>If you have asked for it in the settings, each pupil chooses a short
+<b>secret code</b> (three characters at most) the first time they sign in, and
+types it before each exercise after that.</p>
+
+<h2>Class settings (for the teacher)</h2>
+<p>Click the small square button to the right of the next-class arrow. If the class
+has a password, Vek asks you for it. You can then:</p>
+<ul>
+<li>give the class a name and protect it with a password;</li>
+<li>choose the exercises offered to the class, with the two arrows between the
+    list of available exercises and the class's list;</li>
+<li>create a new exercise, or change one by double-clicking it, in the exercise
+    editor;</li>
+<li>turn sounds on or off, and keep a report of each exercise for printing.</li>
+</ul>
+<p>On the name screen a few keys are kept for you (with the password):
+<kbd>Delete</kbd> removes the chosen pupil, <kbd>F5</kbd> shows their secret
+code, <kbd>F6</kbd> clears it.</p>
+
+<h2>Printing results</h2>
+<p>Each pupil's results can be sorted by column, and chosen lines added to the
+<b>results to print</b>. If the option is ticked in the settings, each finished
+exercise is added there automatically too.</p>
+<p>At the end of the session, when you close Vek, a small window offers to print
+these results, keep them for later or delete them. The results open in your usual
+word processor, and you print them from there.</p>
+
+<p class="note">Vek belongs to the VIRN family of programs: the classes and pupils
+you create are shared by every program of the family installed in the same folder.</p>
+
+</div>
+</body>
+</html>
+"""
+
+
 # ---------------------------------------------------------------------------
 # Writers
 # ---------------------------------------------------------------------------
@@ -1136,7 +1231,11 @@ def english_settings():
         "# Only the SHA-256 digest of its upper-case form is kept:",
         "#   printf %s NEWPASSWORD | sha256sum",
         "# Without this line only each class's own password is accepted.",
-    ] + master
+    ] + master + [
+        "#",
+        "# Screen zoom: auto (the largest that fits the screen) or a number (1 = original size).",
+        "zoom=auto",
+    ]
 
 
 def write_folder(folder, exercises):
@@ -1165,6 +1264,10 @@ def build():
     if lines and lines[-1] == "":
         lines.pop()
     write_lines(os.path.join(RES, "index.htm"), lines)
+    lines = html_crlf(INDEX_HTM_EN)
+    if lines and lines[-1] == "":
+        lines.pop()
+    write_lines(os.path.join(RES_EN, "index.htm"), lines)
 
 
 # ---------------------------------------------------------------------------
@@ -1245,7 +1348,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 920, 940}
+                 882, 883, 884, 885, 900, 901, 902, 903, 920, 940}
 
 
 def all_texts():
@@ -1381,8 +1484,8 @@ def check_exercises(exo, exercises):
         fail("no page with a shared right text")
 
 
-def check_index():
-    path = os.path.join(RES, "index.htm")
+def check_index(res):
+    path = os.path.join(res, "index.htm")
     lines = read_crlf(path)
     text = "\n".join(lines)
     if 'charset="windows-1252"' not in text:
@@ -1403,7 +1506,8 @@ def main():
     if set(EXERCICES) & set(EXERCISES_EN):
         fail("English and French samples share file names: %s"
              % sorted(set(EXERCICES) & set(EXERCISES_EN)))
-    check_index()
+    check_index(RES)
+    check_index(RES_EN)
     print("Files written:")
     for folder in (RES, RES_EN, EXO, EXO_EN):
         for name in sorted(os.listdir(folder)):
