@@ -169,6 +169,17 @@ private slots:
         e.aide()->setFocus();
         e.edition(u"btn_coller"_s);
         QCOMPARE(e.aide()->toPlainText(), u"un\ndeux\n"_s);
+        // With a selection in the title, Copy takes the help box's own lines.
+        e.titre()->selectAll();
+        e.aide()->selectAll();
+        e.edition(u"btn_copier"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"un\ndeux\n"_s);
+        // Paste with an empty clipboard takes the selection away.
+        QGuiApplication::clipboard()->setText(QString());
+        e.titre()->setFocus();
+        e.titre()->setSelection(0, 3);
+        QTest::keyClick(e.titre(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.titre()->text(), u"deux"_s);
     }
 
     void the_shortcuts_run_the_commands_with_the_last_states()
