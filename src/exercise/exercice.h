@@ -34,6 +34,9 @@ public:
     ~Exercice() override;
 
     const Plateau& plateau() const { return m_plateau; }
+    // Why the exercise file could not be read (Aucune when it was): such a board is not
+    // shown, and leaving it records nothing.
+    ErreurFichier erreur_lecture() const { return m_plateau.exercice().erreur; }
 
 private:
     void construit();

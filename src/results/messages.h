@@ -10,5 +10,8 @@ inline constexpr int journal_non_ecrit = 883;     // the chosen lines could not 
 inline constexpr int sortie_non_ecrite = 884;     // the copy for printing could not be made
 inline constexpr int journal_non_efface = 885;    // the print log could not be deleted
 inline constexpr int fichier_occupe = 940;        // another computer is writing the file
+inline constexpr int exercice_illisible = 941;    // missing or unreadable exercise file
+inline constexpr int exercice_trop_grand = 942;   // the exercise file is too large
+inline constexpr int dossier_bilan = 943;         // the results folder takes no file
 
 } // namespace vek::messages
