@@ -66,7 +66,9 @@ bool DeploiementTest::existe(const QString& relatif) const
 
 QString fixture(const char* fichier_source, const QString& nom)
 {
-    return QFileInfo(QString::fromLocal8Bit(fichier_source)).absolutePath() + u"/fixtures/"_s + nom;
+    const QString source = QDir(QStringLiteral(VEK_BUILD_DIR))
+                               .absoluteFilePath(QString::fromLocal8Bit(fichier_source));
+    return QFileInfo(source).absolutePath() + u"/fixtures/"_s + nom;
 }
 
 } // namespace vek::test
