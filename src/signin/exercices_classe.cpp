@@ -45,7 +45,7 @@ std::optional<QString> ligne_exercice(const QString& dossier_exercices, const QS
     const auto titre = premiere_ligne(dossier_exercices + separateur() + fichier);
     if (!titre)
         return std::nullopt;
-    return cadre_gauche(retire_caractere(*titre, u'"'), largeur_titre) + fichier.toUpper();
+    return cadre_gauche(retire_caractere(*titre, u'"'), largeur_titre) + majuscules(fichier);
 }
 
 QString fichier_de_ligne(const QString& ligne)
@@ -72,6 +72,13 @@ std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString
             liste.lignes.append(ligne);
     }
     return liste;
+}
+
+ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
+                                 const QStringList& lignes)
+{
+    const QString options = QString::number(option_son) + QString::number(option_impression);
+    return ecrit_lignes(chemin, QStringList{options} + lignes);
 }
 
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)
