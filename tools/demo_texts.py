@@ -201,6 +201,20 @@ VEK = [
     (883, "Les lignes n'ont pas été ajoutées aux bilans à imprimer : le fichier des bilans ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (884, "Les bilans n'ont pas pu être préparés pour l'impression : le fichier ci-dessous ne peut pas être écrit./Les bilans n'ont pas été effacés."),
     (885, "Le fichier des bilans n'a pas pu être effacé./Vérifiez qu'il n'est pas protégé en écriture."),
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers",
+    (930, "Ce mot de passe ne peut pas être enregistré : un mot de passe fait du seul "
+          "caractère « ; » se lirait comme « pas de mot de passe »./Choisissez-en un autre."),
+    (931, "Le dossier des exercices est introuvable : la liste des exercices disponibles "
+          "est vide./Vérifiez que le dossier ci-dessous existe."),
+    (932, "Attention : d'autres classes ont peut-être choisi ces exercices ; "
+          "ils disparaîtront aussi de leurs listes."),
+    (933, "Ce fichier n'a pas pu être lu."),
+    (934, "Le document à imprimer n'a pas pu être préparé : le fichier ci-dessous ne peut "
+          "pas être écrit./Il est peut-être ouvert dans un autre programme."),
+    (935, "Les réglages de la classe n'ont pas été enregistrés : le fichier ci-dessous ne "
+          "peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
+    (936, "Afficher ou cacher le mot de passe"),
+    (937, "Ce fichier n'a pas pu être supprimé."),
     "Titre du programme et reglages du deploiement",
     (800, "Vek - Relier les mots"),
     (801, "VEK"),
@@ -240,6 +254,7 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
+    + list(range(930, 938))  # class settings: password, folders, files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
 ))
 
@@ -687,7 +702,7 @@ def check_tables():
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885}
+                 882, 883, 884, 885, 930, 931, 934, 935}
 
 
 def all_texts():

@@ -9,6 +9,7 @@
 #include "foundation/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
+#include "settings/parametres.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
 #include "signin/ouvrir.h"
@@ -323,7 +324,9 @@ void ChoixElv::reglages_classe()
         termine_action();
         if (autorise(m_ctx, m_ctx.libelle(164))) {
             m_noms->hide();
-            // The class settings screen opens here, then the class is read again.
+            Parametres parametres(m_ctx, this);
+            parametres.exec();
+            // The settings may have renamed the class or changed its password.
             remplit_classes();
             choisit_classe(m_ctx.g.classe_courante);
         }
