@@ -63,7 +63,9 @@ private slots:
                                             << QByteArray("CM1\r\n5ZSf\r\n 1 \r\n") << 2;
         QTest::addRow("password without codes")
             << 3 << u"CE2 Pré"_s << std::optional(u"été"_s) << false
-            << QByteArray("CE2 Pr\xe9\r\n\xdb" "f\xdb\r\n 0 \r\n") << 1;
+            << QByteArray("CE2 Pr\xe9\r\n\xdb"
+                          "f\xdb\r\n 0 \r\n")
+            << 1;
         QTest::addRow("empty password") << 3 << u"CM1"_s << std::optional(QString()) << false
                                         << QByteArray("CM1\r\n\r\n 0 \r\n") << 1;
         QTest::addRow("blank name, class 0") << 0 << u"   "_s << std::optional<QString>() << false
