@@ -236,6 +236,9 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
+          "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez qu'il n'est pas protégé en écriture."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -256,6 +259,7 @@ REQUIRED = sorted(set(
     + list(range(881, 886))  # file messages of the results screen
     + list(range(930, 938))  # class settings: password, folders, files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [900]  # the print-log entry of a finished exercise could not be written
 ))
 
 # ---------------------------------------------------------------------------
@@ -702,7 +706,7 @@ def check_tables():
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 930, 931, 934, 935}
+                 882, 883, 884, 885, 900, 930, 931, 934, 935}
 
 
 def all_texts():

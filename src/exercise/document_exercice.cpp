@@ -29,6 +29,21 @@ QStringList coupe_lignes(const QString& texte)
     return morceaux;
 }
 
+// A line break inside the title, the instruction or an item would start a new line of the
+// file: the rest of the title would read as an item, the rest of the instruction as a page.
+QString une_ligne(const QString& texte)
+{
+    QString ligne;
+    ligne.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+            continue; // CR LF is one break, so one space
+        ligne.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+    }
+    return ligne;
+}
+
 int dernier_chiffre(QStringView ligne)
 {
     return ligne.isEmpty() ? 0 : chiffre(ligne, ligne.size() - 1);
@@ -62,10 +77,11 @@ std::optional<QString> finit_aide(const QString& tampon)
 
 QStringList lignes_exercice(const DocumentExercice& document)
 {
-    QStringList lignes{sans_espaces(document.titre)};
+    QStringList lignes{sans_espaces(une_ligne(document.titre))};
     for (const auto& page : document.pages) {
         bool vide = true;
-        for (const QString& ligne : page) {
+        for (const QString& entree : page) {
+            const QString ligne = une_ligne(entree);
             if (est_blanc(ligne))
                 continue;
             lignes.append(ligne);
@@ -77,8 +93,8 @@ QStringList lignes_exercice(const DocumentExercice& document)
     if (!est_blanc(document.aide))
         for (const QString& morceau : coupe_lignes(document.aide))
             lignes.append(u"@A"_s + morceau);
-    if (!est_blanc(document.consigne))
-        lignes.append(u"@C"_s + sans_espaces(document.consigne));
+    if (const QString consigne = une_ligne(document.consigne); !est_blanc(consigne))
+        lignes.append(u"@C"_s + sans_espaces(consigne));
     if (document.police >= 0 && document.police <= 2)
         lignes.append(u"@P"_s + QString::number(document.police));
     lignes.append(document.gras ? u"@G1"_s : u"@G0"_s);

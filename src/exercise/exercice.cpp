@@ -11,9 +11,11 @@
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
 #include "ui/etiquette_bouton.h"
+#include "ui/garde_double_clic.h"
 #include "ui/placement.h"
 #include "ui/titre_ombre.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,10 +41,16 @@ constexpr std::array<double, 8> x_valeurs = {120, 1020, 2220, 5940, 6540, 7140, 
 constexpr std::array<double, 8> l_valeurs = {795, 1095, 3615, 435, 435, 435, 435, 495};
 constexpr std::array<double, 7> x_separations = {960, 2160, 5880, 6480, 7080, 7680, 8280};
 
-// The message for a result that could not be kept, when the text table has none.
+// The messages for a result that could not be kept, or kept without its print-log entry,
+// when the text table has none.
+constexpr int message_bilan_perdu = 860;
 constexpr auto message_bilan_secours =
     u"Le résultat de cet exercice n'a pas pu être enregistré dans le dossier des "
     u"résultats. Notez les nombres affichés avant de fermer ce message.";
+constexpr int message_journal_perdu = 900;
+constexpr auto message_journal_secours =
+    u"Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté aux "
+    u"bilans à imprimer :";
 
 QString indice(const QString& nom, int i)
 {
@@ -208,6 +216,8 @@ void Exercice::construit()
     connect(m_aide, &QPushButton::clicked, this, &Exercice::montre_aide);
     connect(m_suite, &QPushButton::clicked, this, &Exercice::prepare_page);
     connect(m_quitter, &QPushButton::clicked, this, &Exercice::quitte);
+    // The quit button appears under the pointer that has just clicked BTN_Suite.
+    new ui::GardeDoubleClic(m_suite, m_quitter);
 
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
 }
@@ -304,24 +314,38 @@ void Exercice::montre_aide()
     Aide::fenetre(m_ctx).montre(this);
 }
 
-bool Exercice::enregistre(const QString& ligne)
+Exercice::Enregistrement Exercice::enregistre(const QString& ligne)
 {
     if (ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne}) !=
         ErreurFichier::Aucune)
-        return false;
-    return ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) == ErreurFichier::Aucune;
+        return Enregistrement::BilanPerdu;
+    if (ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) != ErreurFichier::Aucune)
+        return Enregistrement::JournalPerdu;
+    return Enregistrement::Fait;
 }
 
 void Exercice::quitte()
 {
     // The counts on screen are those recorded, also while a message is read.
     m_chrono->stop();
-    if (!enregistre(m_plateau.ligne_bilan(m_date))) {
-        QString texte = m_ctx.libelle(860);
+    QString texte;
+    switch (enregistre(m_plateau.ligne_bilan(m_date))) {
+    case Enregistrement::Fait: break;
+    case Enregistrement::BilanPerdu:
+        texte = m_ctx.libelle(message_bilan_perdu);
         if (texte.isEmpty())
             texte = QString::fromUtf16(message_bilan_secours);
-        m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+        break;
+    case Enregistrement::JournalPerdu:
+        // The results line is on disk: only the print log failed, and it says which file.
+        texte = m_ctx.libelle(message_journal_perdu);
+        if (texte.isEmpty())
+            texte = QString::fromUtf16(message_journal_secours);
+        texte += u"\r\n\r\n"_s + QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g)));
+        break;
     }
+    if (!texte.isEmpty())
+        m_ctx.dialogues.message(texte, m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
     m_exo->hide();
     ui::laisse_peindre(this);
     accept();

@@ -47,7 +47,8 @@ private:
     void quitte();
     void echappe();
     bool touche(QKeyEvent* e);
-    bool enregistre(const QString& ligne);
+    enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
+    Enregistrement enregistre(const QString& ligne);
     void actualise();
 
     Contexte& m_ctx;

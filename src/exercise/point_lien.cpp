@@ -43,4 +43,11 @@ void PointLien::mousePressEvent(QMouseEvent* e)
     emit presse();
 }
 
+void PointLien::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first click of a double click has already chosen or linked; taken as a press,
+    // the second would choose again and turn the next click into a wrong link.
+    e->accept();
+}
+
 } // namespace vek

@@ -103,6 +103,22 @@ private slots:
         QCOMPARE(lignes_exercice(doc), QStringList{u"T"_s} + fin);
     }
 
+    void line_breaks_never_split_a_line_of_the_file()
+    {
+        DocumentExercice doc;
+        doc.titre = u" Les animaux\r\net leurs petits "_s;
+        doc.consigne = u"Associe\nchaque animal\r"_s;
+        doc.pages[0][0] = u"la vache\r|le veau"_s;
+        doc.pages[0][1] = u"\r\n"_s; // nothing but a break: no line at all
+        doc.pages[0][2] = u"la poule|le\r\n\r\nposte"_s;
+        doc.pages[1][0] = u"\n"_s;  // a page of breaks only vanishes
+        doc.aide = u"un\r\ndeux"_s; // the help keeps its lines
+        QCOMPARE(lignes_exercice(doc),
+                 (QStringList{u"Les animaux et leurs petits"_s, u"la vache |le veau"_s,
+                              u"la poule|le  poste"_s, u"-----"_s, u"@Aun"_s, u"@Adeux"_s,
+                              u"@CAssocie chaque animal"_s, u"@P0"_s, u"@G1"_s, u"@T1"_s}));
+    }
+
     void a_read_only_file_is_not_overwritten()
     {
         ecrit(d(u"RO.VEK"_s), "ancien\r\n");

@@ -9,12 +9,15 @@
 #include "support/octets.h"
 #include "ui/titre_ombre.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +156,26 @@ void lie(const QWidget& w, const QString& g, const QString& d)
 {
     presse(point(w, true, rang(w, true, g)));
     presse(point(w, false, rang(w, false, d)));
+}
+
+// A double click as the pointer gives it: a click, then the double-click event and its
+// release on the widget under the pointer at the second press.
+void double_clic(QWidget* premier, QWidget* second = nullptr)
+{
+    QTest::mouseClick(premier, Qt::LeftButton);
+    QTest::mouseDClick(second ? second : premier, Qt::LeftButton);
+    QTest::mouseRelease(second ? second : premier, Qt::LeftButton);
+}
+
+// A mouse event at a given time, for a click that comes within the double-click interval.
+void envoie(QWidget* w, QEvent::Type type, quint64 instant)
+{
+    const QPointF centre = w->rect().center();
+    QMouseEvent e(type, centre, w->mapToGlobal(centre), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    e.setTimestamp(instant);
+    QApplication::sendEvent(w, &e);
 }
 
 void tic(const QWidget& w, int fois = 1)
@@ -328,6 +351,81 @@ private slots:
         QCOMPARE(e.t.son.joues,
                  (QStringList{e.son(407), e.son(407), e.son(408), e.son(407), e.son(405),
                               e.son(407), e.son(406), e.son(407), e.son(408)}));
+    }
+
+    void a_double_click_acts_as_one_click_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addRow("points") << true;
+        QTest::addRow("item texts") << false;
+    }
+    void a_double_click_acts_as_one_click()
+    {
+        QFETCH(bool, points);
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        const auto cible = [&](bool gauche, const QString& t) -> QWidget* {
+            const int r = rang(*w, gauche, t);
+            return points ? static_cast<QWidget*>(point(*w, gauche, r)) : texte(*w, gauche, r);
+        };
+        const QList<std::pair<QString, QString>> paires = {{u"la vache"_s, u"le veau"_s},
+                                                           {u"la chèvre"_s, u"le chevreau"_s},
+                                                           {u"la poule"_s, u"le poussin"_s}};
+        for (const auto& [g, d] : paires) {
+            double_clic(cible(true, g));
+            QCOMPARE(point(*w, true, rang(*w, true, g))->couleur(), 4); // chosen once
+            double_clic(cible(false, d));
+        }
+        QCOMPARE(bil(*w, 4), u"3"_s);
+        QCOMPARE(bil(*w, 6), u"0"_s);
+        QVERIFY(tous_de_couleur(*w, 2));
+        QVERIFY(!e.t.son.joues.contains(e.son(408)));
+    }
+
+    void the_second_click_on_next_does_not_press_quit()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        page_un(e, *w);
+        auto* suite = controle<QPushButton>(*w, u"BTN_Suite"_s);
+        auto* quitter = controle<QPushButton>(*w, u"btn_quitter"_s);
+        QCOMPARE(quitter->geometry(), suite->geometry());
+        // The second press of a double click lands on the quit button, now shown there.
+        double_clic(suite, quitter);
+        QVERIFY(w->isVisible());
+        QVERIFY(quitter->isVisible());
+        QCOMPARE(colonne(*w, false), QStringList{u"5:le poulain"_s});
+        lie(*w, u"le cheval"_s, u"le poulain"_s);
+        lie(*w, u"la jument"_s, u"le poulain"_s);
+        QVERIFY(w->isVisible());
+        QVERIFY(!e.d.existe(resultats));
+
+        // A second page to go on to, reached with a slower second click: still within the
+        // double-click interval, it is not taken by the quit button either.
+        e.d.ecrit(u"EXO/DEUX.VEK"_s, "Deux pages\r\na|b\r\n-----\r\nc|d\r\n-----\r\n");
+        e.t.g.reponse = e.d.chemin(u"EXO/DEUX.VEK"_s);
+        auto w2 = e.ouvre();
+        lie(*w2, u"a"_s, u"b"_s);
+        auto* suite2 = controle<QPushButton>(*w2, u"BTN_Suite"_s);
+        auto* quitter2 = controle<QPushButton>(*w2, u"btn_quitter"_s);
+        const quint64 t0 = quint64(QTest::lastMouseTimestamp) + 1000;
+        const auto intervalle = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        envoie(suite2, QEvent::MouseButtonPress, t0);
+        envoie(suite2, QEvent::MouseButtonRelease, t0 + 10);
+        QVERIFY(quitter2->isVisible());
+        envoie(quitter2, QEvent::MouseButtonPress, t0 + intervalle - 20);
+        envoie(quitter2, QEvent::MouseButtonRelease, t0 + intervalle - 10);
+        QVERIFY(w2->isVisible());
+        // A click after the interval is the pupil's own.
+        envoie(quitter2, QEvent::MouseButtonPress, t0 + intervalle + 100);
+        envoie(quitter2, QEvent::MouseButtonRelease, t0 + intervalle + 150);
+        QVERIFY(!w2->isVisible());
+        QCOMPARE(e.d.lit(resultats),
+                 (ligne_attendue(u"Deux pages"_s, {2, 1, 0, 0, 0}) + u"\r\n"_s).toLatin1());
     }
 
     void sounds_follow_the_class_option()
@@ -565,6 +663,29 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(e.d.lit(u"bloque"_s), QByteArray("x"));
         QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s));
+    }
+
+    void a_print_log_that_cannot_be_written_is_told_apart_from_a_lost_result()
+    {
+        Ecole e;
+        e.t.g.option_impression = 1;
+        e.d.ecrit(u"_bilan/BILAN.RTF"_s, "{\\rtf1\r\n");
+        QFile::setPermissions(e.d.chemin(u"_bilan/BILAN.RTF"_s),
+                              QFile::ReadOwner | QFile::ReadGroup);
+        auto w = e.ouvre();
+        presse(controle(*w, u"btn_quitter"_s));
+        // The result is on disk: message 860 would tell the pupil it is lost.
+        QCOMPARE(e.d.lit(resultats),
+                 (ligne_attendue(u"Les animaux et leurs petits"_s, {5, 0, 0, 0, 0}) + u"\r\n"_s)
+                     .toLatin1());
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const auto& message = e.t.dialogues.questions[0];
+        QVERIFY(!e.t.textes.libelle(900).isEmpty());
+        QVERIFY(message.texte.startsWith(e.t.textes.libelle(900)));
+        QVERIFY(message.texte.contains(u"BILAN.RTF"_s));
+        QVERIFY(!message.texte.contains(e.t.textes.libelle(860)));
+        QCOMPARE(message.icone, Icone::Erreur);
+        QCOMPARE(e.d.lit(u"_bilan/BILAN.RTF"_s), QByteArray("{\\rtf1\r\n"));
     }
 
     void a_read_only_results_file_is_left_whole_and_reported()

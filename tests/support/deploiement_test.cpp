@@ -66,9 +66,12 @@ bool DeploiementTest::existe(const QString& relatif) const
 
 QString fixture(const char* fichier_source, const QString& nom)
 {
-    const QString source = QDir(QStringLiteral(VEK_BUILD_DIR))
-                               .absoluteFilePath(QString::fromLocal8Bit(fichier_source));
-    return QFileInfo(source).absolutePath() + u"/fixtures/"_s + nom;
+    // A compiler cache may give the compiler a source path relative to the build folder,
+    // where the compiler runs; never the test's working directory.
+    QFileInfo source(QString::fromLocal8Bit(fichier_source));
+    if (source.isRelative())
+        source.setFile(QStringLiteral(VEK_BUILD_DIR) + u'/' + source.filePath());
+    return source.absolutePath() + u"/fixtures/"_s + nom;
 }
 
 } // namespace vek::test
