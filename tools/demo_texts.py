@@ -14,6 +14,8 @@ import sys
 HERE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "demo")
 RES = os.path.join(HERE, "ressourc")
 EXO = os.path.join(HERE, "EXO")
+RES_EN = os.path.join(RES, "en")          # ressourc/en/: the English tables
+EXO_EN = os.path.join(HERE, "en", "EXO")  # English samples, laid into EXO by an English install
 CRLF = "\r\n"
 
 # ---------------------------------------------------------------------------
@@ -215,6 +217,11 @@ VEK = [
           "peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (936, "Afficher ou cacher le mot de passe"),
     (937, "Ce fichier n'a pas pu être supprimé."),
+    "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles",
+    (940, "Un autre ordinateur est en train d'écrire ce fichier : rien n'a été changé./Réessayez dans un instant."),
+    (941, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est introuvable ou illisible."),
+    (942, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est trop grand pour être un exercice."),
+    (943, "Le dossier des résultats ne peut pas être créé ou n'accepte pas de fichier :"),
     "Titre du programme et reglages du deploiement",
     (800, "Vek - Relier les mots"),
     (801, "VEK"),
@@ -245,6 +252,285 @@ VEK = [
     (872, "Exercice en consultation : il ne peut pas être modifié ici."),
 ]
 
+# ---------------------------------------------------------------------------
+# English tables (ressourc/en/), keyed by number
+# ---------------------------------------------------------------------------
+# Every number of VIRN and VEK above needs its English here, in the same order; a
+# French text without English stops the build. Texts that name files or fonts (377-379,
+# 405-408, 801, 802, 808) stay identical, so both languages share the class folder and
+# the exercise folder. English comment lines come from COMMENTAIRES_EN.
+
+TITRE_830_EN = "Date    |" + "Exercise".ljust(45) + "| No.|Link|Help|Err.|Sec.|"
+
+EN = {
+    # Common buttons
+    10: "OK",
+    11: "Cancel",
+    16: "OK",
+    # Results waiting to be printed (end of the session)
+    40: "Results to print",
+    41: "Print the results, then delete them",
+    42: "Print the results and keep them",
+    43: "Do nothing for now",
+    44: "Delete the results without printing them",
+    45: "Some results are waiting to be printed./What would you like to do with them?",
+    46: "Print the results, then delete them?",
+    47: "Print the results and keep them?",
+    48: "Delete the results without printing them?",
+    # Classes and password
+    110: "Class",
+    120: "Please type the teacher's password:",
+    # Name screen: tips
+    142: "Empty box: click here to write your name, then press Enter.",
+    143: "Click on your name to choose it.",
+    144: "Click on your name again to start an exercise "
+         "(right click: see your results).",
+    146: "Next class",
+    147: "Previous class",
+    148: "Leave the program",
+    149: "About this program",
+    150: "Class settings (for the teacher only)",
+    # Name screen: questions and messages
+    153: "Remove this pupil from the class?",
+    156: "Create a new class?",
+    158: "This pupil has saved results./Delete those results as well?",
+    159: "Type your secret code:",
+    161: "Choose your secret code:/up to 3 letters or numbers",
+    162: "Show this pupil's secret code?",
+    164: "Open the class settings?",
+    167: "Clear this pupil's secret code?",
+    168: "This class has no password, so there is no secret code to clear./"
+         "You can set a password in the class settings.",
+    169: "This class has no password, so there is no secret code to show./"
+         "You can set a password in the class settings.",
+    # Sample pupils of the first class (14 characters at most)
+    200: "Amy",
+    201: "Oliver",
+    202: "Grace",
+    203: "Jack",
+    204: "Ruby",
+    # Choosing an exercise and results
+    300: "Exercises",
+    301: "Click on the exercise you want to do.",
+    302: "Go back without choosing an exercise",
+    310: "You have no results yet: finish an exercise first.",
+    313: "Results",
+    315: "Sort the list by this column",
+    317: "No line is selected: click on a line of the list first.",
+    318: "Delete the selected lines?",
+    320: "Click on a line to select it (Ctrl+click: several lines)",
+    321: "Add the selected lines to the results to print",
+    322: "Delete the selected lines (teacher's password)",
+    323: "Close the results (Esc)",
+    # System messages
+    585: "The class folder \"_groupes\" cannot be created or changed./"
+         "Check that it is not write-protected, then start the program again.",
+    587: "The document could not be opened./"
+         "Check which program opens RTF files on this computer.",
+    # Results column headings (80 characters, lined up with the results lines)
+    830: TITRE_830_EN,
+    # Buttons of the exercise, results and settings screens
+    12: "Finish",
+    13: "Print",
+    15: "Quit",
+    17: "Help",
+    19: "Delete",
+    20: "Next",
+    23: "Print selection",
+    24: "Print list",
+    # Class settings
+    240: "Class settings",
+    242: "Class name",
+    243: "The name of the class, as it appears in the list of classes",
+    245: "Save the settings and close (Esc: close without saving)",
+    250: "Exercises available",
+    251: "Exercises for this class",
+    257: "Sounds",
+    258: "Protect the class with a password",
+    259: "Exercises not given to the class. Double-click: edit the exercise",
+    260: "Exercises the pupils can choose. Double-click: look at the exercise",
+    261: "Each pupil also has a personal secret code",
+    262: "Ask for a password before the teacher's actions",
+    263: "Each pupil chooses a secret code of 3 characters, asked for before "
+         "every exercise",
+    264: "Play sounds during the exercises",
+    265: "Give the class the exercises selected at the top",
+    266: "Take away from the class the exercises selected at the bottom",
+    267: "Keep a report of each finished exercise for printing",
+    268: "Each finished exercise is added to the results offered for printing "
+         "at the end of the session",
+    270: "Create a new exercise with the editor",
+    271: "Print the list of available exercises",
+    272: "Print the contents of the exercises selected in the top list",
+    # Help window of the exercise
+    325: "Help",
+    # Exercise editor
+    330: "Exercise editor",
+    331: "Help:",
+    332: "View only",
+    333: "Instructions",
+    334: "Help text",
+    335: "Title",
+    336: "New",
+    337: "File name:",
+    338: "Choose a file",
+    339: "Old DOS file",
+    341: "Unsaved changes to this exercise will be lost./Do you want to carry on?",
+    342: "already exists./Do you want to replace it?",
+    343: "A file cannot be created with this name./Please choose another name.",
+    344: "Delete the files of the exercises selected in the top list",
+    345: "The exercises selected in the top list will be deleted for good./"
+         "Do you want to carry on?",
+    346: "This file is write-protected: it has not been deleted",
+    347: "This file is write-protected, so it cannot be saved./"
+         "Choose \"Save as\" to give it another name.",
+    348: "Protected file",
+    # Editor menus
+    350: "File",
+    351: "New",
+    352: "Save",
+    353: "Save as",
+    354: "Quit",
+    355: "Import",
+    356: "Open",
+    360: "Edit",
+    361: "Cut",
+    362: "Copy",
+    363: "Paste",
+    365: "Cut page",
+    366: "Copy page",
+    367: "Paste page",
+    370: "Font",
+    371: "Small letters",
+    372: "Medium letters",
+    373: "Large letters",
+    374: "German keyboard (ß)",
+    375: "Spanish keyboard (á ñ ¿)",
+    376: "French keyboard (œ « »)",
+    # The three fonts (file-naming settings: identical in every language)
+    377: "Arial",
+    378: "Times New Roman",
+    379: "Courier New",
+    380: "Bold",
+    # Sounds of the exercise (files of the ressourc folder: identical in every language)
+    405: "juste.wav",
+    406: "deja.wav",
+    407: "choix.wav",
+    408: "faux.wav",
+    # Results and print log: files that cannot be read or written
+    881: "The results file is too large to show.",
+    882: "The lines have not been deleted: the results file cannot be saved./"
+         "Check that it is not write-protected.",
+    883: "The lines have not been added to the results to print: the print file "
+         "cannot be written./Check that it is not write-protected.",
+    884: "The results could not be made ready for printing: the file below cannot "
+         "be written./The results have not been deleted.",
+    885: "The file of results to print could not be deleted./"
+         "Check that it is not write-protected.",
+    # Class settings: password, exercise folder, files
+    930: "This password cannot be saved: a password made of the single character \";\" "
+         "would read as \"no password\"./Please choose another one.",
+    931: "The exercise folder cannot be found, so the list of available exercises is "
+         "empty./Check that the folder below exists.",
+    932: "Note: other classes may have chosen these exercises; they will disappear from "
+         "their lists too.",
+    933: "This file could not be read.",
+    934: "The document to print could not be made ready: the file below cannot be "
+         "written./It may be open in another program.",
+    935: "The class settings have not been saved: the file below cannot be written./"
+         "Check that it is not write-protected.",
+    936: "Show or hide the password",
+    937: "This file could not be deleted.",
+    # Files shared by several computers, unreadable files
+    940: "Another computer is writing to this file, so nothing has been changed./"
+         "Please try again in a moment.",
+    941: "This exercise cannot be opened: the file below is missing or cannot be read.",
+    942: "This exercise cannot be opened: the file below is too large to be an exercise.",
+    943: "The results folder cannot be created or will not take any files:",
+    # Program title and deployment settings (801, 802, 808: identical in every language)
+    800: "Vek - Match the words",
+    801: "VEK",
+    802: "EXO",
+    807: "IMPORT",
+    808: "*.VEK",
+    # Headings of the score bar (narrow columns)
+    850: "Date",
+    851: "Pupil",
+    852: "Title",
+    853: "Total",
+    854: "Links",
+    855: "Help",
+    856: "Wrong",
+    857: "Time",
+    # Exercise message when its result cannot be kept
+    860: "The result of this exercise could not be saved in the results folder "
+         "\"_bilan\"./"
+         "Check that this folder is not write-protected and that the disk "
+         "is not full./"
+         "Write down the numbers on the screen before closing this message.",
+    900: "The result of this exercise has been saved, but it could not be added to the "
+         "results to print: the file below cannot be written./"
+         "Check that it is not write-protected.",
+    # Editor explanations
+    870: "Write a word or phrase on the left, and what goes with it on the right.",
+    871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
+    872: "This exercise is open to look at only: it cannot be changed here.",
+}
+
+# English for the comment lines of the tables; a comment without one stays as it is.
+COMMENTAIRES_EN = {
+    "VIRN.TXT - textes communs de la famille VIRN":
+        "VIRN.TXT - texts shared by the VIRN family of programs",
+    "VEK.TXT - textes propres au programme Vek (exercices a relier)":
+        "VEK.TXT - texts of the Vek program (matching exercises)",
+    "Format : numero sur trois chiffres, un espace, puis le texte.":
+        "Format: a three-digit number, a space, then the text.",
+    "Une barre oblique dans un texte donne un retour a la ligne.":
+        "A slash in a text starts a new line.",
+    "Toute ligne qui commence par une lettre est un commentaire.":
+        "Any line that starts with a letter is a comment.",
+    "Boutons communs": "Common buttons",
+    "Fenetre des bilans a imprimer (fin de seance)":
+        "Results waiting to be printed (end of the session)",
+    "Classes et mot de passe": "Classes and password",
+    "Ecran des prenoms : conseils": "Name screen: tips",
+    "Ecran des prenoms : questions et messages": "Name screen: questions and messages",
+    "Eleves d'exemple de la premiere classe (14 caracteres au plus)":
+        "Sample pupils of the first class (14 characters at most)",
+    "Choix de l'exercice et resultats": "Choosing an exercise and results",
+    "Messages du systeme": "System messages",
+    "En-tete des colonnes de resultats (80 caracteres, aligne sur les lignes)":
+        "Results column headings (80 characters, lined up with the results lines)",
+    "Boutons de l'exercice, des resultats et des reglages":
+        "Buttons of the exercise, results and settings screens",
+    "Reglages de la classe": "Class settings",
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers":
+        "Class settings: password, exercise folder, files",
+    "Fenetre d'aide de l'exercice": "Help window of the exercise",
+    "Editeur d'exercices": "Exercise editor",
+    "Menus de l'editeur": "Editor menus",
+    "Noms des trois polices (aussi les choix du menu Police)":
+        "Names of the three fonts (also the choices of the Font menu); "
+        "keep them as they are",
+    "Sons de l'exercice (fichiers du dossier ressourc)":
+        "Sounds of the exercise (files of the ressourc folder); keep them as they are",
+    "Resultats et bilans a imprimer : fichiers qui ne peuvent pas etre lus ou ecrits":
+        "Results and print log: files that cannot be read or written",
+    "Titre du programme et reglages du deploiement":
+        "Program title and settings; 801, 802 and 808 name files: keep them as they are",
+    "En-tetes de la barre des scores (colonnes etroites)":
+        "Headings of the score bar (narrow columns)",
+    "Message de l'exercice quand son resultat ne peut pas etre garde":
+        "Exercise message when its result cannot be kept",
+    "Explications de l'editeur": "Editor explanations",
+    "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles":
+        "Files shared by several computers, unreadable files",
+}
+
+# Texts that name files, folders or fonts: one class folder and one exercise folder serve
+# every language, so these never change with the language.
+MEMES_EN_TOUTES_LANGUES = [377, 378, 379, 405, 406, 407, 408, 801, 802, 808]
+
 # Every number the program looks up.
 REQUIRED = sorted(set(
     [10, 11, 12, 13, 15, 16, 17, 19, 20, 23, 24]
@@ -258,6 +544,7 @@ REQUIRED = sorted(set(
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
     + list(range(930, 938))  # class settings: password, folders, files
+    + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
 ))
@@ -481,6 +768,216 @@ EXERCICES = {
         font=0, bold=True, size=1),
 }
 
+# English samples, laid into ressourc's sibling exercise folder of an English deployment.
+# Their file names differ from the French ones, so a school can keep both sets in its one
+# exercise folder (text 802 is the same in both languages).
+EXERCISES_EN = {
+    "WORDS.VEK": dict(
+        title="Vocabulary: words and what they mean",
+        pages=[
+            [("a hive", "where bees live"),
+             ("an orchard", "a field of fruit trees"),
+             ("a shepherd", "looks after sheep"),
+             ("a library", "where you borrow books"),
+             ("an allotment", "a garden to grow vegetables"),
+             ("a cliff", "a steep rock face by the sea")],
+            [("to whisper", "to speak very quietly"),
+             ("to shiver", "to shake with cold"),
+             ("tiny", "very, very small"),
+             ("a dentist", "looks after your teeth"),
+             ("a vet", "a doctor for animals"),
+             ("an island", "land with water all round")],
+        ],
+        help=["Read each meaning right to the end.",
+              "If you are not sure, look the word up in the class dictionary."],
+        instruction="Match each word to its meaning.",
+        font=0, bold=False, size=1),
+    "BABIES.VEK": dict(
+        title="Animals and their young",
+        pages=[
+            [("a cow", "a calf"),
+             ("a goat", "a kid"),
+             ("a hen", "a chick"),
+             ("a sheep", "a lamb"),
+             ("a pig", "a piglet"),
+             ("a duck", "a duckling")],
+            [("a horse", "a foal"),
+             ("a donkey", "a foal"),
+             ("a cat", "a kitten"),
+             ("a dog", "a puppy"),
+             ("a rabbit", "a kit")],
+            [("a bear", "a cub"),
+             ("a lion", "a cub"),
+             ("a deer", "a fawn"),
+             ("a frog", "a tadpole"),
+             ("a swan", "a cygnet"),
+             ("a kangaroo", "a joey")],
+        ],
+        help=["Think about the animals on a farm.",
+              "",
+              "Two different animals can have babies with the same name."],
+        instruction="Match each animal to its baby.",
+        font=1, bold=True, size=2),
+    "OPPOSITE.VEK": dict(
+        title="Opposites",
+        pages=[
+            [("heavy", "light"),
+             ("clean", "dirty"),
+             ("full", "empty"),
+             ("open", "closed"),
+             ("young", "old"),
+             ("easy", "hard"),
+             ("fast", "slow")],
+            [("up", "down"),
+             ("in", "out"),
+             ("laugh", "cry"),
+             ("switch on", "switch off"),
+             ("win", "lose"),
+             ("start", "finish"),
+             ("buy", "sell"),
+             ("get up", "go to bed")],
+        ],
+        help=[],
+        instruction="Match each word to its opposite.",
+        font=2, bold=False, size=2),
+    "CAPITALS.VEK": dict(
+        title="Capital cities of Europe",
+        pages=[
+            [("France", "Paris"),
+             ("Spain", "Madrid"),
+             ("Italy", "Rome"),
+             ("Germany", "Berlin"),
+             ("Portugal", "Lisbon"),
+             ("Belgium", "Brussels"),
+             ("Switzerland", "Bern"),
+             ("the Netherlands", "Amsterdam")],
+            [("England", "London"),
+             ("Scotland", "Edinburgh"),
+             ("Wales", "Cardiff"),
+             ("Northern Ireland", "Belfast"),
+             ("Ireland", "Dublin"),
+             ("Greece", "Athens"),
+             ("Austria", "Vienna"),
+             ("Poland", "Warsaw")],
+            [("Sweden", "Stockholm"),
+             ("Norway", "Oslo"),
+             ("Denmark", "Copenhagen"),
+             ("Finland", "Helsinki"),
+             ("Hungary", "Budapest"),
+             ("Czechia", "Prague"),
+             ("Iceland", "Reykjavik"),
+             ("Luxembourg", "Luxembourg")],
+        ],
+        help=["The capital is the city where the country's government meets.",
+              "If you are stuck, look at the map of Europe on the classroom wall."],
+        instruction="Match each country to its capital city.",
+        font=0, bold=True, size=1),
+    "TIMES.VEK": dict(
+        title="Times tables from 6 to 9",
+        pages=[
+            [("6 x 3", "18"),
+             ("6 x 4", "24"),
+             ("6 x 6", "36"),
+             ("6 x 7", "42"),
+             ("6 x 8", "48"),
+             ("6 x 9", "54"),
+             ("3 x 8", "24"),
+             ("8 x 6", "48")],
+            [("7 x 3", "21"),
+             ("7 x 4", "28"),
+             ("7 x 6", "42"),
+             ("7 x 7", "49"),
+             ("7 x 8", "56"),
+             ("7 x 9", "63"),
+             ("8 x 7", "56"),
+             ("9 x 7", "63")],
+            [("8 x 3", "24"),
+             ("8 x 4", "32"),
+             ("8 x 5", "40"),
+             ("8 x 8", "64"),
+             ("8 x 9", "72"),
+             ("9 x 3", "27"),
+             ("9 x 4", "36"),
+             ("9 x 5", "45"),
+             ("9 x 6", "54"),
+             ("9 x 8", "72"),
+             ("9 x 9", "81"),
+             ("4 x 9", "36")],
+        ],
+        help=["You can swap the numbers round: 7 x 8 = 8 x 7.",
+              "Different sums can have the same answer."],
+        instruction="Match each multiplication to its answer.",
+        font=2, bold=True, size=2),
+    "FRENCH.VEK": dict(
+        title="French - English: first words",
+        pages=[
+            [("le chien", "the dog"),
+             ("le chat", "the cat"),
+             ("l'oiseau", "the bird"),
+             ("le cheval", "the horse"),
+             ("le poisson", "the fish"),
+             ("la souris", "the mouse")],
+            [("rouge", "red"),
+             ("bleu", "blue"),
+             ("vert", "green"),
+             ("jaune", "yellow"),
+             ("noir", "black"),
+             ("blanc", "white"),
+             ("rose", "pink"),
+             ("marron", "brown")],
+            [("un crayon", "a pencil"),
+             ("un livre", "a book"),
+             ("une gomme", "a rubber"),
+             ("une règle", "a ruler"),
+             ("un cartable", "a school bag"),
+             ("une chaise", "a chair")],
+        ],
+        help=["The French word is on the left, the English word on the right.",
+              "Say the French word quietly before you look."],
+        instruction="Match each French word to its English meaning.",
+        font=1, bold=False, size=1),
+    "PLURALS.VEK": dict(
+        title="One and more than one",
+        pages=[
+            [("a child", "children"),
+             ("a mouse", "mice"),
+             ("a foot", "feet"),
+             ("a tooth", "teeth"),
+             ("a man", "men"),
+             ("a woman", "women"),
+             ("a goose", "geese"),
+             ("a leaf", "leaves"),
+             ("a knife", "knives"),
+             ("a baby", "babies"),
+             ("a box", "boxes"),
+             ("a sheep", "sheep")],
+        ],
+        help=[],
+        instruction="Match each word to its plural.",
+        font=0, bold=False, size=0),
+    "THEIR.VEK": dict(
+        title="Homophones: there, their or they're",
+        pages=[
+            [("Put the book over ___.", "there"),
+             ("The children ate ___ lunch.", "their"),
+             ("___ going to the park.", "they're"),
+             ("Is ___ any milk left?", "there"),
+             ("They washed ___ hands.", "their"),
+             ("I think ___ late again.", "they're")],
+            [("I would like ___ apples.", "two"),
+             ("We are going ___ school.", "to"),
+             ("Can I come ___?", "too"),
+             ("It is ___ hot today.", "too"),
+             ("She has ___ cats.", "two"),
+             ("Give it ___ me, please.", "to")],
+        ],
+        help=["Tip: try swapping the word for another one.",
+              "\"They're\" is short for \"they are\". \"Their\" means it belongs to them.",
+              "\"Two\" is a number, \"too\" means \"as well\" or \"very\"."],
+        instruction="Match each sentence to the missing word.",
+        font=0, bold=True, size=1),
+}
+
 # ---------------------------------------------------------------------------
 # Welcome page
 # ---------------------------------------------------------------------------
@@ -615,13 +1112,57 @@ def html_crlf(text):
     return text.replace("\r\n", "\n").split("\n")
 
 
+def english(entries):
+    """The English table laid out as the French one: same order, English comments."""
+    out = []
+    for e in entries:
+        if isinstance(e, str):
+            out.append(COMMENTAIRES_EN.get(e, e))
+        elif e[0] in EN:
+            out.append((e[0], EN[e[0]]))
+        else:
+            fail("text %03d has no English: add it to EN in tools/demo_texts.py" % e[0])
+    return out
+
+
+def english_settings():
+    """The English deployment's VEK.INI: the French one's settings, English comments."""
+    master = [l for l in read_crlf(os.path.join(RES, "VEK.INI"))
+              if l.startswith("mot_de_passe_maitre=")]
+    return [
+        "# Settings of this Vek deployment",
+        "# Language of the texts (ressourc/en/) and of the Yes, No and Cancel buttons.",
+        "langue=en",
+        "#",
+        "# Master password: it opens every teacher action in every class.",
+        "# Only the SHA-256 digest of its upper-case form is kept:",
+        "#   printf %s NEWPASSWORD | sha256sum",
+        "# Without this line only each class's own password is accepted.",
+    ] + master
+
+
+def write_folder(folder, exercises):
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if name not in exercises:
+            os.remove(os.path.join(folder, name))
+    for name, ex in exercises.items():
+        write_lines(os.path.join(folder, name), exercise_lines(ex))
+
+
 def build():
     os.makedirs(RES, exist_ok=True)
-    os.makedirs(EXO, exist_ok=True)
+    os.makedirs(RES_EN, exist_ok=True)
     write_lines(os.path.join(RES, "VIRN.TXT"), table_lines(VIRN))
     write_lines(os.path.join(RES, "VEK.TXT"), table_lines(VEK))
-    for name, ex in EXERCICES.items():
-        write_lines(os.path.join(EXO, name), exercise_lines(ex))
+    write_lines(os.path.join(RES_EN, "VIRN.TXT"), table_lines(english(VIRN)))
+    write_lines(os.path.join(RES_EN, "VEK.TXT"), table_lines(english(VEK)))
+    french = {e[0] for e in VIRN + VEK if not isinstance(e, str)}
+    for n in sorted(set(EN) - french):
+        fail("English text %03d has no French text in VIRN or VEK" % n)
+    write_folder(EXO, EXERCICES)
+    write_folder(EXO_EN, EXERCISES_EN)
+    write_lines(os.path.join(HERE, "en", "VEK.INI"), english_settings())
     lines = html_crlf(INDEX_HTM)
     if lines and lines[-1] == "":
         lines.pop()
@@ -670,10 +1211,10 @@ def table_number(line):
     return int(digits) if digits else 0
 
 
-def check_tables():
+def check_tables(res):
     seen = {}
     for fname in ("VIRN.TXT", "VEK.TXT"):
-        path = os.path.join(RES, fname)
+        path = os.path.join(res, fname)
         for i, line in enumerate(read_crlf(path), 1):
             n = table_number(line)
             if n <= 0:
@@ -706,7 +1247,7 @@ def check_tables():
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 930, 931, 934, 935}
+                 882, 883, 884, 885, 900, 930, 931, 934, 935, 940}
 
 
 def all_texts():
@@ -717,8 +1258,7 @@ def all_texts():
     return d
 
 
-def check_values():
-    t = all_texts()
+def check_values(t):
     expect = {801: "VEK", 802: "EXO", 808: "*.VEK", 807: "IMPORT",
               405: "juste.wav", 406: "deja.wav", 407: "choix.wav", 408: "faux.wav",
               377: "Arial", 378: "Times New Roman", 379: "Courier New"}
@@ -747,21 +1287,25 @@ def check_values():
     for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345):
         if not t[n].endswith("?"):
             fail("question %03d does not end with '?'" % n)
+    french = all_texts()
+    for n in MEMES_EN_TOUTES_LANGUES:
+        if t[n] != french[n]:
+            fail("text %03d names a file or font and must not be translated" % n)
     # The sample results line of the results format, to show the alignment.
     sample = ("09-03-25|" + "Les animaux et leurs petits".ljust(45) +
               "|   5|   5|   1|   2| 143|")
     return h, sample
 
 
-def check_exercises():
-    names = sorted(os.listdir(EXO))
+def check_exercises(exo, exercises):
+    names = sorted(os.listdir(exo))
     if len(names) != 8:
         fail("expected 8 exercise files, found %d" % len(names))
     for name in names:
         if not re.fullmatch(r"[A-Z]{1,8}\.VEK", name):
             fail("exercise file name %s is not up to 8 capitals + .VEK" % name)
-        lines = read_crlf(os.path.join(EXO, name))
-        if lines != exercise_lines(EXERCICES[name]):
+        lines = read_crlf(os.path.join(exo, name))
+        if lines != exercise_lines(exercises[name]):
             fail("%s: bytes do not round-trip to the writer's lines" % name)
         title = lines[0]
         if len(title) > 45:
@@ -820,7 +1364,7 @@ def check_exercises():
             if keys.count(k) != 1:
                 fail("%s: %s written %d times" % (name, k, keys.count(k)))
     # Coverage the brief asks for.
-    exs = EXERCICES.values()
+    exs = exercises.values()
     if not any(len(e["pages"]) >= 2 for e in exs):
         fail("no multi-page exercise")
     if not any("" in e["help"] for e in exs):
@@ -852,14 +1396,22 @@ def check_index():
 
 def main():
     build()
-    check_tables()
-    head, sample = check_values()
-    check_exercises()
+    check_tables(RES)
+    check_tables(RES_EN)
+    head, sample = check_values(all_texts())
+    check_values(EN)
+    check_exercises(EXO, EXERCICES)
+    check_exercises(EXO_EN, EXERCISES_EN)
+    if set(EXERCICES) & set(EXERCISES_EN):
+        fail("English and French samples share file names: %s"
+             % sorted(set(EXERCICES) & set(EXERCISES_EN)))
     check_index()
     print("Files written:")
-    for folder in (RES, EXO):
+    for folder in (RES, RES_EN, EXO, EXO_EN):
         for name in sorted(os.listdir(folder)):
             p = os.path.join(folder, name)
+            if os.path.isdir(p):
+                continue
             print("  %-40s %6d bytes" % (os.path.relpath(p, HERE), os.path.getsize(p)))
     t = all_texts()
     for n in (800, 801, 802, 807, 808):

@@ -7,6 +7,7 @@
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
+#include "results/messages.h"
 #include "ui/apercu_clavier.h"
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
@@ -314,12 +315,13 @@ void Exercice::montre_aide()
     Aide::fenetre(m_ctx).montre(this);
 }
 
-Exercice::Enregistrement Exercice::enregistre(const QString& ligne)
+Exercice::Enregistrement Exercice::enregistre(const QString& ligne, ErreurFichier& erreur)
 {
-    if (ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne}) !=
-        ErreurFichier::Aucune)
+    erreur = ajoute_lignes(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan, {ligne});
+    if (erreur != ErreurFichier::Aucune)
         return Enregistrement::BilanPerdu;
-    if (ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne) != ErreurFichier::Aucune)
+    erreur = ajouter_journal(m_ctx, m_ctx.g.nom_eleve, ligne);
+    if (erreur != ErreurFichier::Aucune)
         return Enregistrement::JournalPerdu;
     return Enregistrement::Fait;
 }
@@ -329,19 +331,34 @@ void Exercice::quitte()
     // The counts on screen are those recorded, also while a message is read.
     m_chrono->stop();
     QString texte;
-    switch (enregistre(m_plateau.ligne_bilan(m_date))) {
+    ErreurFichier erreur = ErreurFichier::Aucune;
+    // When another PC kept the file's lock the message says so and names the file.
+    const auto occupe = [&](const QString& chemin) {
+        return m_ctx.libelle(messages::fichier_occupe) + u"\r\n"_s +
+               QDir::toNativeSeparators(resoudre(chemin));
+    };
+    switch (enregistre(m_plateau.ligne_bilan(m_date), erreur)) {
     case Enregistrement::Fait: break;
-    case Enregistrement::BilanPerdu:
+    case Enregistrement::BilanPerdu: {
         texte = m_ctx.libelle(message_bilan_perdu);
         if (texte.isEmpty())
             texte = QString::fromUtf16(message_bilan_secours);
+        // Otherwise the results folder is named: that is where the line should have gone.
+        const QString resultats = m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan;
+        texte += u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
+                                      ? occupe(resultats)
+                                      : QDir::toNativeSeparators(m_ctx.g.chemin_bilan));
         break;
+    }
     case Enregistrement::JournalPerdu:
         // The results line is on disk: only the print log failed, and it says which file.
         texte = m_ctx.libelle(message_journal_perdu);
         if (texte.isEmpty())
             texte = QString::fromUtf16(message_journal_secours);
-        texte += u"\r\n\r\n"_s + QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g)));
+        texte +=
+            u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
+                                 ? occupe(chemin_journal(m_ctx.g))
+                                 : QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g))));
         break;
     }
     if (!texte.isEmpty())

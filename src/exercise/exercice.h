@@ -48,7 +48,8 @@ private:
     void echappe();
     bool touche(QKeyEvent* e);
     enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
-    Enregistrement enregistre(const QString& ligne);
+    // erreur says why the failed step failed (another PC holding the file, or else).
+    Enregistrement enregistre(const QString& ligne, ErreurFichier& erreur);
     void actualise();
 
     Contexte& m_ctx;

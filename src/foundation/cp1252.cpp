@@ -1,5 +1,10 @@
 #include "foundation/cp1252.h"
 
+#include "foundation/fichiers.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace vek::cp1252 {
@@ -110,6 +115,24 @@ QString depuis_oem(QByteArrayView octets)
         texte.append(QChar(u));
     }
     return texte;
+}
+
+QStringList decode_lignes_auto(QByteArrayView octets)
+{
+    bool utf8 = false;
+    if (octets.startsWith("\xEF\xBB\xBF")) {
+        octets = octets.sliced(3);
+        utf8 = true;
+    } else if (std::any_of(octets.begin(), octets.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        QStringDecoder essai(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = essai(octets); // decoding is what finds an invalid sequence
+        utf8 = !essai.hasError() && !texte.isEmpty();
+    }
+    QStringList lignes;
+    for (QByteArrayView ligne : decoupe_octets(octets))
+        lignes.append(utf8 ? QString::fromUtf8(ligne) : decode(ligne));
+    return lignes;
 }
 
 } // namespace vek::cp1252

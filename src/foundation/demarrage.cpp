@@ -4,6 +4,9 @@
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace vek {
@@ -18,6 +21,19 @@ bool dossier_pret(const QString& chemin)
 }
 
 } // namespace
+
+QString dossier_langue(const QString& chemin_ressources, const QString& langue)
+{
+    // Only letters: the setting names a folder and must not lead out of the resources.
+    static const QRegularExpression code(u"^[A-Za-z]{2,3}$"_s);
+    if (!code.match(langue).hasMatch() || langue.compare(u"fr"_s, Qt::CaseInsensitive) == 0)
+        return {};
+    QString ressources = chemin_ressources;
+    if (!ressources.endsWith(separateur()))
+        ressources += separateur();
+    const QString dossier = resoudre(ressources + langue.toLower());
+    return QFileInfo(dossier).isDir() ? dossier + separateur() : QString();
+}
 
 QString chemin_reglages(const QString& dossier_programme)
 {
@@ -49,11 +65,20 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
     if (!g.chemin_appli.endsWith(sep))
         g.chemin_appli += sep;
     g.chemin_ressources = resoudre(g.chemin_appli + u"ressourc"_s) + sep;
-    textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
-    textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);
+    const QString reglages = chemin_reglages(g.chemin_appli);
+    const QString traduction =
+        dossier_langue(g.chemin_ressources, lit_reglage(reglages, u"langue"_s));
+    if (traduction.isEmpty()) {
+        textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
+        textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);
+    } else {
+        textes.charge_libelles(traduction + u"VIRN.TXT"_s);
+        textes.charge_libelles(traduction + u"VEK.TXT"_s);
+        textes.charge_secours(g.chemin_ressources + u"VIRN.TXT"_s);
+        textes.charge_secours(g.chemin_ressources + u"VEK.TXT"_s);
+    }
 
-    const QString empreinte = lit_reglage(chemin_reglages(g.chemin_appli),
-                                          u"mot_de_passe_maitre"_s);
+    const QString empreinte = lit_reglage(reglages, u"mot_de_passe_maitre"_s);
     g.empreinte_maitre = empreinte.startsWith(u"sha256:"_s, Qt::CaseInsensitive)
                              ? empreinte.mid(7).toLower()
                              : QString();

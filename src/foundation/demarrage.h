@@ -17,6 +17,11 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
 inline constexpr auto fichier_reglages = "VEK.INI";
 // The settings file of the program in that folder.
 QString chemin_reglages(const QString& dossier_programme);
+// The folder of the text tables of the language that the settings choose ("langue"), or
+// empty for the tables at the top of the resource folder: no setting, "fr", a value that is
+// not a plain language code, or a language without its folder.
+QString dossier_langue(const QString& chemin_ressources, const QString& langue);
+
 // Reads "cle=valeur" lines; "#" and ";" start comments. Empty when absent.
 QString lit_reglage(const QString& chemin, const QString& cle);
 

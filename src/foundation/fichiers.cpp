@@ -1,6 +1,7 @@
 #include "foundation/fichiers.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/verrou_fichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,20 @@ QList<QByteArrayView> decoupe_octets(QByteArrayView octets)
     return lignes;
 }
 
+qsizetype compte_lignes(QByteArrayView octets)
+{
+    qsizetype n = 0;
+    const qsizetype taille = octets.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        const char c = octets[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == taille || octets[i + 1] != '\n')))
+            ++n;
+    }
+    if (taille > 0 && octets.back() != '\r' && octets.back() != '\n')
+        ++n; // a last line without end
+    return n;
+}
+
 QStringList decoupe_lignes(QByteArrayView octets)
 {
     QStringList lignes;
@@ -176,7 +191,7 @@ std::optional<QByteArray> lit_octets(const QString& chemin, qint64 taille_max)
     return f.read(taille_max + 1).left(taille_max);
 }
 
-Lecture lit_lignes(const QString& chemin, qint64 taille_max)
+Lecture lit_lignes(const QString& chemin, qint64 taille_max, qsizetype lignes_max)
 {
     if (!fichier_existe(chemin))
         return {ErreurFichier::Absent, {}};
@@ -186,7 +201,7 @@ Lecture lit_lignes(const QString& chemin, qint64 taille_max)
     if (f.size() > taille_max)
         return {ErreurFichier::TropGrand, {}};
     const QByteArray octets = f.read(taille_max + 1);
-    if (octets.size() > taille_max)
+    if (octets.size() > taille_max || compte_lignes(octets) > lignes_max)
         return {ErreurFichier::TropGrand, {}};
     return {ErreurFichier::Aucune, decoupe_lignes(octets)};
 }
@@ -236,24 +251,40 @@ ErreurFichier ecrit_lignes(const QString& chemin, const QStringList& lignes)
     return ecrit_octets(chemin, *octets);
 }
 
-ErreurFichier ajoute_lignes(const QString& chemin, const QStringList& lignes)
+ErreurFichier ajoute_octets(const QString& chemin, const QByteArray& octets)
 {
-    const auto octets = encode_lignes(lignes);
-    if (!octets)
-        return ErreurFichier::CaractereInvalide;
     const QString reel = resoudre(chemin);
     if (lecture_seule(reel) == -1)
         return ErreurFichier::LectureSeule;
+    // Written at the end that the file has now, not through the append mode: a network
+    // share does not keep two PCs' appends apart, the lock does.
     QFile f(reel);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return ErreurFichier::Ecriture;
     const qint64 avant = f.size();
-    if (f.write(*octets) != octets->size()) {
+    QByteArray tout = octets;
+    if (avant > 0 && f.seek(avant - 1)) {
+        // A line end, whole or cut after its CR, is what the last write left if it ended.
+        const QByteArray fin = f.read(1);
+        if (fin == "\r")
+            tout.prepend('\n');
+        else if (fin != "\n")
+            tout.prepend("\r\n");
+    }
+    if (!f.seek(avant) || f.write(tout) != tout.size()) {
         // A partial line would shift every later line: take it back.
         f.resize(avant);
         return ErreurFichier::Ecriture;
     }
     return ErreurFichier::Aucune;
+}
+
+ErreurFichier ajoute_lignes(const QString& chemin, const QStringList& lignes)
+{
+    const auto octets = encode_lignes(lignes);
+    if (!octets)
+        return ErreurFichier::CaractereInvalide;
+    return sous_verrou(chemin, [&] { return ajoute_octets(chemin, *octets); });
 }
 
 ErreurFichier ecrit_en_place(const QString& chemin, qint64 position, const QByteArray& octets)

@@ -17,6 +17,7 @@ enum class ErreurFichier {
     LectureSeule,      // the file is marked read-only
     Ecriture,          // the system refused to create, write or replace it
     CaractereInvalide, // a character that Windows-1252 cannot hold
+    Occupe,            // another computer kept the file's lock for the whole wait
 };
 
 // The separator of this platform, which ends every folder variable.
@@ -53,8 +54,15 @@ struct Lecture {
 };
 
 inline constexpr qint64 taille_max_texte = 8 * 1024 * 1024;
+// A file of millions of empty lines is small on disk and huge as a list of lines: it is
+// refused as too large, like a file over the size limit.
+inline constexpr qsizetype lignes_max_texte = 100'000;
 
-Lecture lit_lignes(const QString& chemin, qint64 taille_max = taille_max_texte);
+// The number of lines decoupe_octets would give, without making them.
+qsizetype compte_lignes(QByteArrayView octets);
+
+Lecture lit_lignes(const QString& chemin, qint64 taille_max = taille_max_texte,
+                   qsizetype lignes_max = lignes_max_texte);
 // The first line of a text file; nothing when the file cannot be read.
 std::optional<QString> premiere_ligne(const QString& chemin);
 std::optional<QByteArray> lit_octets(const QString& chemin, qint64 taille_max = taille_max_texte);
@@ -66,8 +74,13 @@ std::optional<QByteArray> encode_lignes(const QStringList& lignes);
 // file whole. A file marked read-only is not replaced.
 ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets);
 ErreurFichier ecrit_lignes(const QString& chemin, const QStringList& lignes);
-// Appends the lines in one write, creating the file when absent.
+// Appends the lines in one write under the file's lock (verrou_fichier.h), creating the file
+// when absent.
 ErreurFichier ajoute_lignes(const QString& chemin, const QStringList& lignes);
+// The same for a caller that already holds the file's lock. A file whose last line was cut
+// by a crash (it does not end in CR LF) has that line ended first, so the new bytes never
+// glue onto it; all the bytes then go in one write.
+ErreurFichier ajoute_octets(const QString& chemin, const QByteArray& octets);
 // Writes bytes in place at an offset of an existing file (fixed-size records).
 ErreurFichier ecrit_en_place(const QString& chemin, qint64 position, const QByteArray& octets);
 

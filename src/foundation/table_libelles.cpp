@@ -1,8 +1,10 @@
 #include "foundation/table_libelles.h"
 
+#include "foundation/cp1252.h"
 #include "foundation/fichiers.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -63,35 +65,72 @@ int numero_de_ligne(QStringView ligne)
     return signe * valeur;
 }
 
+namespace {
+
+// "nnn text" for a table line, or nothing when the line is not an entry.
+std::optional<QString> entree_de_ligne(const QString& ligne)
+{
+    const int n = numero_de_ligne(ligne);
+    if (n <= 0)
+        return std::nullopt;
+    QStringView texte = QStringView(ligne).mid(3);
+    while (texte.startsWith(u' '))
+        texte = texte.mid(1);
+    return u"%1 "_s.arg(n, 3, 10, QChar(u'0')) + texte.toString();
+}
+
+void insere(QStringList& entrees, const QString& entree)
+{
+    const auto place = std::upper_bound(
+        entrees.begin(), entrees.end(), entree,
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    entrees.insert(place, entree);
+}
+
+void charge(QStringList& entrees, const QString& chemin)
+{
+    const auto octets = lit_octets(chemin);
+    if (!octets)
+        return;
+    for (const QString& ligne : cp1252::decode_lignes_auto(*octets))
+        if (const auto e = entree_de_ligne(ligne))
+            insere(entrees, *e);
+}
+
+std::optional<QString> texte(const QStringList& entrees, int numero)
+{
+    const QString cle = u"%1"_s.arg(numero, 3, 10, QChar(u'0'));
+    const int i = cherche_liste(entrees, cle, 3);
+    if (i < 0)
+        return std::nullopt;
+    return entrees[i].mid(4);
+}
+
+} // namespace
+
 void TableLibelles::charge_libelles(const QString& chemin)
 {
-    const Lecture lecture = lit_lignes(chemin);
-    for (const QString& ligne : lecture.lignes)
-        ajoute_ligne(ligne);
+    charge(m_entrees, chemin);
+}
+
+void TableLibelles::charge_secours(const QString& chemin)
+{
+    charge(m_secours, chemin);
 }
 
 void TableLibelles::ajoute_ligne(const QString& ligne)
 {
-    const int n = numero_de_ligne(ligne);
-    if (n <= 0)
-        return;
-    QStringView texte = QStringView(ligne).mid(3);
-    while (texte.startsWith(u' '))
-        texte = texte.mid(1);
-    const QString entree = u"%1 "_s.arg(n, 3, 10, QChar(u'0')) + texte.toString();
-    const auto place = std::upper_bound(
-        m_entrees.begin(), m_entrees.end(), entree,
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    m_entrees.insert(place, entree);
+    if (const auto e = entree_de_ligne(ligne))
+        insere(m_entrees, *e);
 }
 
 QString TableLibelles::libelle(int numero) const
 {
-    const QString cle = u"%1"_s.arg(numero, 3, 10, QChar(u'0'));
-    const int i = cherche_liste(m_entrees, cle, 3);
-    if (i < 0)
-        return {};
-    return remplace(m_entrees[i].mid(4), u"/"_s, u"\r\n"_s);
+    // An entry with an empty text is a text too: only a missing number falls back.
+    auto t = texte(m_entrees, numero);
+    if (!t)
+        t = texte(m_secours, numero);
+    return t ? remplace(*t, u"/"_s, u"\r\n"_s) : QString();
 }
 
 } // namespace vek

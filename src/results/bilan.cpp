@@ -271,7 +271,9 @@ void Bilan::imprimer()
         if (erreur != ErreurFichier::Aucune) {
             // Nothing was added: the button stays for another try.
             m_imprimer->show();
-            signale(messages::journal_non_ecrit, journal);
+            signale(erreur == ErreurFichier::Occupe ? messages::fichier_occupe
+                                                    : messages::journal_non_ecrit,
+                    journal);
         }
     });
 }
@@ -286,14 +288,16 @@ void Bilan::effacer()
         }
         if (!autorise(m_ctx, m_ctx.libelle(318)))
             return;
-        const QList<int> rangs = rangs_choisis();
-        if (m_resultats.efface(rangs) != ErreurFichier::Aucune) {
+        const ErreurFichier erreur = m_resultats.efface(rangs_choisis());
+        if (erreur != ErreurFichier::Aucune) {
             // The file is as it was: so is the list.
-            signale(messages::resultats_non_ecrits, chemin_resultats());
+            signale(erreur == ErreurFichier::Occupe ? messages::fichier_occupe
+                                                    : messages::resultats_non_ecrits,
+                    chemin_resultats());
             return;
         }
-        for (qsizetype i = rangs.size() - 1; i >= 0; --i)
-            delete m_liste->takeItem(rangs[i]);
+        // The list shows what the file holds now, lines added from another PC included.
+        affiche_lignes();
     });
 }
 

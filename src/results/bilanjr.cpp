@@ -91,18 +91,23 @@ void BilanJr::valide()
 
 void BilanJr::imprime(bool puis_efface)
 {
-    if (imprimer_journal(m_ctx) != ErreurFichier::Aucune) {
+    const Impression resultat = imprimer_journal(m_ctx, puis_efface);
+    if (resultat.copie == ErreurFichier::Occupe) {
+        signale(messages::fichier_occupe, chemin_journal(m_ctx.g));
+    } else if (resultat.copie != ErreurFichier::Aucune) {
         // Without its printable copy the log is all there is: it stays.
         signale(messages::sortie_non_ecrite, chemin_sortie());
-        return;
+    } else if (puis_efface && !resultat.supprime) {
+        signale(messages::journal_non_efface, chemin_journal(m_ctx.g));
     }
-    if (puis_efface)
-        efface();
 }
 
 void BilanJr::efface()
 {
-    if (!supprime_journal(m_ctx.g))
+    const ErreurFichier erreur = supprime_journal(m_ctx.g);
+    if (erreur == ErreurFichier::Occupe)
+        signale(messages::fichier_occupe, chemin_journal(m_ctx.g));
+    else if (erreur != ErreurFichier::Aucune)
         signale(messages::journal_non_efface, chemin_journal(m_ctx.g));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/ouvertures.h"
+#include "foundation/verrou_fichier.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,9 +49,16 @@ QStringList entree_selection(const QString& titre, const QString& classe, const 
 
 ErreurFichier ajoute_au_journal(const QString& chemin, const QStringList& entree)
 {
-    if (fichier_existe(chemin))
-        return ajoute_lignes(chemin, entree);
-    return ajoute_lignes(chemin, QStringList{prologue_rtf()} + entree);
+    const auto octets = encode_lignes(entree);
+    const auto prologue = encode_lignes({prologue_rtf()});
+    if (!octets || !prologue)
+        return ErreurFichier::CaractereInvalide;
+    // Under the lock only the writer that finds no log writes the prologue.
+    return sous_verrou(chemin, [&] {
+        if (fichier_existe(chemin))
+            return ajoute_octets(chemin, *octets);
+        return ajoute_octets(chemin, *prologue + *octets);
+    });
 }
 
 ErreurFichier ajouter_journal(const Contexte& ctx, const QString& nom, const QString& ligne)
@@ -78,20 +86,40 @@ QString chemin_sortie()
     return dossier_temporaire() + QLatin1StringView(nom_sortie);
 }
 
-ErreurFichier imprimer_journal(const Contexte& ctx)
+Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime)
 {
-    const QString cible = chemin_sortie();
-    const ErreurFichier erreur = copie_pour_impression(chemin_journal(ctx.g), cible);
-    if (erreur == ErreurFichier::Aucune)
-        ouvre_document(ctx, cible);
-    return erreur;
+    Impression resultat;
+    // One lock from the copy to the deletion: an entry written meanwhile is either in the
+    // copy or still in the log.
+    VerrouFichier verrou(journal);
+    if (!verrou.tenu()) {
+        resultat.copie = verrou.erreur();
+        return resultat;
+    }
+    resultat.copie = copie_pour_impression(journal, cible);
+    if (resultat.copie == ErreurFichier::Aucune && puis_supprime) {
+        supprime_fichier(journal);
+        resultat.supprime = !fichier_existe(journal);
+    }
+    return resultat;
 }
 
-bool supprime_journal(const Globales& g)
+Impression imprimer_journal(const Contexte& ctx, bool puis_supprime)
+{
+    const QString cible = chemin_sortie();
+    const Impression resultat = copie_journal(chemin_journal(ctx.g), cible, puis_supprime);
+    if (resultat.copie == ErreurFichier::Aucune)
+        ouvre_document(ctx, cible);
+    return resultat;
+}
+
+ErreurFichier supprime_journal(const Globales& g)
 {
     const QString chemin = chemin_journal(g);
-    supprime_fichier(chemin);
-    return !fichier_existe(chemin);
+    return sous_verrou(chemin, [&] {
+        supprime_fichier(chemin);
+        return fichier_existe(chemin) ? ErreurFichier::Ecriture : ErreurFichier::Aucune;
+    });
 }
 
 } // namespace vek

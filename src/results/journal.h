@@ -29,7 +29,8 @@ QStringList entree_exercice(const QString& titre, const QString& classe, const Q
 QStringList entree_selection(const QString& titre, const QString& classe, const QString& nom,
                              const QStringList& lignes, const QString& entete);
 
-// Appends an entry, creating the log with its prologue when it is absent.
+// Appends an entry under the log's lock, creating the log with its prologue when it is
+// absent.
 ErreurFichier ajoute_au_journal(const QString& chemin, const QStringList& entree);
 
 // The exercise entry of a finished exercise, when the class's printing option is on.
@@ -41,11 +42,20 @@ ErreurFichier copie_pour_impression(const QString& journal, const QString& cible
 // The closed copy of the log in the temporary folder.
 QString chemin_sortie();
 
-// Makes the closed copy and opens it with the desktop's RTF program. When the copy cannot
-// be written nothing is opened and the error tells the caller not to delete the log.
-ErreurFichier imprimer_journal(const Contexte& ctx);
+struct Impression {
+    ErreurFichier copie = ErreurFichier::Aucune; // the closed copy, or the log's lock
+    bool supprime = false;                       // the log was deleted after its copy
+};
 
-// Deletes the log; true when it is gone.
-bool supprime_journal(const Globales& g);
+// Under the log's lock: the closed copy, then, when asked and the copy was made, the
+// deletion of the log.
+Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime);
+
+// Makes the closed copy (and deletes the log when asked) and opens the copy with the
+// desktop's RTF program. When the copy cannot be written nothing is opened or deleted.
+Impression imprimer_journal(const Contexte& ctx, bool puis_supprime = false);
+
+// Deletes the log under its lock; Aucune when it is gone.
+ErreurFichier supprime_journal(const Globales& g);
 
 } // namespace vek

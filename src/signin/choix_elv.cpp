@@ -9,6 +9,7 @@
 #include "foundation/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
+#include "results/messages.h"
 #include "settings/parametres.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -452,7 +454,12 @@ bool ChoixElv::ecrit(int i, const QString& nom, const QString& code)
                                 : ecrit_eleve(m_liste_courante, i, nom, code);
     if (e == ErreurFichier::Aucune)
         return true;
-    m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+    if (e == ErreurFichier::Occupe)
+        m_ctx.dialogues.message(m_ctx.libelle(messages::fichier_occupe) + u"\r\n\r\n"_s +
+                                    QDir::toNativeSeparators(m_liste_courante),
+                                m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+    else
+        m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
 #include "foundation/table_libelles.h"
+#include "foundation/verrou_fichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,14 +133,17 @@ ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QString& nom
     const QString reel = resoudre(chemin_liste);
     if (!QFileInfo(reel).isFile())
         return ErreurFichier::Absent;
-    const qint64 taille = QFileInfo(reel).size();
-    if (taille < taille_liste_eleves) {
-        const ErreurFichier e =
-            ecrit_en_place(reel, taille, QByteArray(taille_liste_eleves - taille, ' '));
-        if (e != ErreurFichier::Aucune)
-            return e;
-    }
-    return ecrit_en_place(reel, qint64(i) * taille_fiche, *octets);
+    // The teacher may name pupils of one class from two PCs at once.
+    return sous_verrou(reel, [&] {
+        const qint64 taille = QFileInfo(reel).size();
+        if (taille < taille_liste_eleves) {
+            const ErreurFichier e =
+                ecrit_en_place(reel, taille, QByteArray(taille_liste_eleves - taille, ' '));
+            if (e != ErreurFichier::Aucune)
+                return e;
+        }
+        return ecrit_en_place(reel, qint64(i) * taille_fiche, *octets);
+    });
 }
 
 QString nom_classe_par_defaut(const TableLibelles& textes, int n)

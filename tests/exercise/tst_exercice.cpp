@@ -654,8 +654,11 @@ private slots:
             tic(*w); // the time no longer runs while the message is read
         };
         presse(controle(*w, u"btn_quitter"_s));
-        QCOMPARE(temoin.textes, QStringList{e.t.textes.libelle(860)});
-        QVERIFY(!temoin.textes[0].isEmpty());
+        // The message names the results folder, where the line should have gone.
+        QCOMPARE(temoin.textes.size(), 1);
+        QVERIFY(!e.t.textes.libelle(860).isEmpty());
+        QVERIFY(temoin.textes[0].startsWith(e.t.textes.libelle(860)));
+        QVERIFY(temoin.textes[0].endsWith(e.d.chemin(u"bloque/"_s)));
         QCOMPARE(temoin.titres, QStringList{e.t.textes.libelle(800)});
         QCOMPARE(temoin.icones, QList<Icone>{Icone::Erreur});
         QVERIFY(compte_a_l_ecran);

@@ -74,6 +74,48 @@ private slots:
         QVERIFY(g.empreinte_maitre.isEmpty());
     }
 
+    // "langue" picks the folder of the tables; anything else keeps the French ones.
+    void the_language_setting_chooses_the_tables_data()
+    {
+        QTest::addColumn<QByteArray>("reglage");
+        QTest::addColumn<QString>("titre");
+        const QString fr = u"Vek - Relier les mots"_s;
+        const QString en = u"Vek - Match the words"_s;
+        QTest::addRow("no setting") << QByteArray() << fr;
+        QTest::addRow("French") << QByteArray("langue=fr\r\n") << fr;
+        QTest::addRow("English") << QByteArray("langue=en\r\n") << en;
+        QTest::addRow("any case") << QByteArray(" Langue = EN \r\n") << en;
+        QTest::addRow("a language without tables") << QByteArray("langue=de\r\n") << fr;
+        QTest::addRow("not a language code") << QByteArray("langue=../vek/ressourc/en\r\n") << fr;
+        QTest::addRow("empty") << QByteArray("langue=\r\n") << fr;
+    }
+    void the_language_setting_chooses_the_tables()
+    {
+        QFETCH(QByteArray, reglage);
+        QFETCH(QString, titre);
+        test::DeploiementTest d;
+        d.ecrit(u"ressourc/VEK.INI"_s, reglage);
+        Globales g;
+        TableLibelles textes;
+        QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::Aucun);
+        QCOMPARE(textes.libelle(800), titre);
+        QCOMPARE(textes.libelle(802), u"EXO"_s); // the shared exercise folder either way
+    }
+
+    void english_tables_fall_back_to_french_for_a_missing_text()
+    {
+        test::DeploiementTest d;
+        d.ecrit(u"ressourc/VEK.INI"_s, "langue=en\r\n");
+        // A teacher's shortened English table, saved as UTF-8 by a Linux editor.
+        d.ecrit(u"ressourc/en/VEK.TXT"_s, "012 Finished \xe2\x9c\x93\n");
+        Globales g;
+        TableLibelles textes;
+        QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::Aucun);
+        QCOMPARE(textes.libelle(12), u"Finished ✓"_s);
+        QCOMPARE(textes.libelle(11), u"Cancel"_s);                 // English VIRN.TXT
+        QCOMPARE(textes.libelle(800), u"Vek - Relier les mots"_s); // French VEK.TXT
+    }
+
     void settings_lines()
     {
         test::DeploiementTest d(false);

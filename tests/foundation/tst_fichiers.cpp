@@ -189,6 +189,40 @@ private slots:
         QCOMPARE(lit(f), QByteArray("un\r\ndeux\r\n"));
     }
 
+    void a_line_cut_by_a_crash_stays_alone_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::addRow("new file") << QByteArray() << QByteArray("L\r\n");
+        QTest::addRow("whole lines") << QByteArray("a\r\n") << QByteArray("a\r\nL\r\n");
+        QTest::addRow("cut in the text")
+            << QByteArray("a\r\n09-03|Ti") << QByteArray("a\r\n09-03|Ti\r\nL\r\n");
+        QTest::addRow("cut after its CR") << QByteArray("a\r") << QByteArray("a\r\nL\r\n");
+        QTest::addRow("a line ended by LF alone") << QByteArray("a\n") << QByteArray("a\nL\r\n");
+    }
+    void a_line_cut_by_a_crash_stays_alone()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, apres);
+        const QString f = d(u"EXO_0102.DAT"_s);
+        if (!avant.isEmpty())
+            ecrit(f, avant);
+        QCOMPARE(ajoute_lignes(f, {u"L"_s}), ErreurFichier::Aucune);
+        QCOMPARE(lit(f), apres);
+        QCOMPARE(decoupe_lignes(lit(f)).last(), u"L"_s);
+    }
+
+    void millions_of_empty_lines_are_too_large()
+    {
+        const QString f = d(u"vide.txt"_s);
+        ecrit(f, QByteArray(2 * 200'000, '\n'));
+        QCOMPARE(lit_lignes(f).erreur, ErreurFichier::TropGrand);
+        QCOMPARE(lit_lignes(f, taille_max_texte, 400'000).lignes.size(), 400'000);
+        QCOMPARE(compte_lignes("a\r\nb\rc\nd"), 4);
+        QCOMPARE(compte_lignes("a\r\n"), 1);
+        QCOMPARE(compte_lignes(""), 0);
+    }
+
     void records_are_written_in_place()
     {
         const QString f = d(u"GROUPE00.DAT"_s);

@@ -1,6 +1,7 @@
 #include "foundation/table_libelles.h"
 #include "support/deploiement_test.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,66 @@ private slots:
         t.charge_libelles(dossier.filePath(u"virn.txt"_s)); // names match without regard to case
         QCOMPARE(t.libelle(10), u"OK"_s);
         QCOMPARE(t.libelle(800), u"Titre été"_s);
+    }
+
+    // How a table's bytes are read: Windows-1252 unless they plainly are UTF-8.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("Windows-1252") << QByteArray("800 \xe9t\xe9 \x80\r\n") << u"été €"_s;
+        QTest::addRow("UTF-8") << QByteArray("800 \xc3\xa9t\xc3\xa9 \xe2\x82\xac\r\n")
+                               << u"été €"_s;
+        QTest::addRow("UTF-8 beyond Windows-1252")
+            << QByteArray("800 \xe2\x86\x92 \xce\xb1\n") << u"→ α"_s;
+        QTest::addRow("byte-order mark, ASCII only") << QByteArray("\xef\xbb\xbf"
+                                                                   "800 abc\r\n")
+                                                     << u"abc"_s;
+        QTest::addRow("byte-order mark and accents") << QByteArray("\xef\xbb\xbf"
+                                                                   "800 \xc3\xa9\r\n")
+                                                     << u"é"_s;
+        // One line in each encoding: the whole file is not UTF-8, so all of it is read
+        // as Windows-1252, the family's format.
+        QTest::addRow("mixed file stays Windows-1252")
+            << QByteArray("800 \xe9\r\n801 \xc3\xa9\r\n") << u"é"_s;
+        QTest::addRow("UTF-8 cut in the middle") << QByteArray("800 \xc3") << u"Ã"_s;
+        // Windows-1252 text that happens to be valid UTF-8 ("Ã" then "©") is read as
+        // UTF-8: real tables almost never hold an accented capital before such a sign.
+        QTest::addRow("Windows-1252 that is valid UTF-8") << QByteArray("800 \xc3\xa9") << u"é"_s;
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, texte);
+        QTemporaryDir dossier;
+        QFile f(dossier.filePath(u"VEK.TXT"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        f.close();
+        TableLibelles t;
+        t.charge_libelles(f.fileName());
+        QCOMPARE(t.libelle(800), texte);
+    }
+
+    void a_translation_falls_back_text_by_text()
+    {
+        QTemporaryDir dossier;
+        const auto ecrit = [&](const QString& nom, const QByteArray& octets) {
+            QFile f(dossier.filePath(nom));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+        };
+        ecrit(u"fr.TXT"_s, "010 OK\r\n011 Annuler\r\n012 Terminer\r\n013 Imprimer\r\n");
+        ecrit(u"en.TXT"_s, "Translation\r\n011 Cancel\r\n013\r\n");
+        TableLibelles t;
+        t.charge_libelles(dossier.filePath(u"en.TXT"_s));
+        t.charge_secours(dossier.filePath(u"fr.TXT"_s));
+        QCOMPARE(t.libelle(11), u"Cancel"_s);
+        QCOMPARE(t.libelle(10), u"OK"_s);       // missing in English: French
+        QCOMPARE(t.libelle(12), u"Terminer"_s); // missing in English: French
+        QCOMPARE(t.libelle(13), QString());     // an empty English text is still a text
+        QCOMPARE(t.libelle(14), QString());
+        QCOMPARE(t.entrees().size(), 2);
     }
 
     void the_demo_tables_hold_every_text_the_screens_ask_for()

@@ -1,4 +1,5 @@
 #include "foundation/autorise.h"
+#include "foundation/verrou_fichier.h"
 #include "results/bilan.h"
 #include "results/journal.h"
 #include "results/messages.h"
@@ -352,6 +353,41 @@ private slots:
         QCOMPARE(t().dialogues.questions[1].icone, Icone::Erreur);
         QCOMPARE(lit(fichier()), trois);
         QCOMPARE(liste(b)->count(), 3);
+    }
+
+    void erasing_while_another_pc_writes_the_file_changes_nothing_and_says_so()
+    {
+        ecrit(fichier(), trois);
+        t().dialogues.reponses = {Reponse::Oui};
+        Bilan b(t().ctx);
+        montre(b);
+        choisit(liste(b), 0);
+        VerrouFichier autre_pc(fichier());
+        QVERIFY(autre_pc.tenu());
+        clique(&b, u"btn_effacer"_s);
+        QCOMPARE(t().dialogues.questions.size(), 2);
+        QVERIFY(
+            t().dialogues.questions[1].texte.startsWith(t().ctx.libelle(messages::fichier_occupe)));
+        QVERIFY(t().dialogues.questions[1].texte.contains(u"EXO_0102.DAT"_s));
+        QCOMPARE(lit(fichier()), trois);
+        QCOMPARE(liste(b)->count(), 3);
+    }
+
+    void erasing_keeps_a_line_another_pc_added_and_shows_it()
+    {
+        ecrit(fichier(), trois);
+        t().dialogues.reponses = {Reponse::Oui};
+        Bilan b(t().ctx);
+        montre(b);
+        const QString premiere = liste(b)->item(0)->text();
+        const QByteArray nouvelle = ligne("09-04-01", "Venue d'un autre poste", 3, 30);
+        QCOMPARE(ajoute_lignes(fichier(), {QString::fromLatin1(nouvelle)}), ErreurFichier::Aucune);
+        choisit(liste(b), 0);
+        clique(&b, u"btn_effacer"_s);
+        QVERIFY(lit(fichier()).endsWith(nouvelle + "\r\n"));
+        QVERIFY(!lit(fichier()).contains(premiere.toLatin1()));
+        QCOMPARE(liste(b)->count(), 3);
+        QCOMPARE(liste(b)->item(2)->text(), QString::fromLatin1(nouvelle));
     }
 
     void more_than_500_lines_are_all_listed_and_erasing_loses_none()

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(ajoute_au_journal(journal, deux), ErreurFichier::Aucune);
         QCOMPARE(lit(journal), prologue + "\r\n\\par un\r\n\\par deux\r\n\\par trois\r\n");
 
-        QVERIFY(supprime_journal(t.g));
+        QCOMPARE(supprime_journal(t.g), ErreurFichier::Aucune);
         QVERIFY(!QFile::exists(journal));
         QCOMPARE(ajoute_au_journal(journal, deux), ErreurFichier::Aucune);
         QCOMPARE(lit(journal), prologue + "\r\n\\par deux\r\n\\par trois\r\n");
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(ajoute_au_journal(chemin_journal(t.g), {u"x"_s}), ErreurFichier::Aucune);
         QCOMPARE(lit(minuscules), prologue + "\r\nx\r\n");
         QVERIFY(!QFile::exists(bilan() + u"BILAN.RTF"_s));
-        QVERIFY(supprime_journal(t.g));
+        QCOMPARE(supprime_journal(t.g), ErreurFichier::Aucune);
         QVERIFY(!QFile::exists(minuscules));
     }
 
@@ -171,7 +171,7 @@ private slots:
         test::ContexteTest t;
         t.g.chemin_bilan = bilan();
         ecrit(chemin_journal(t.g), prologue + "\r\n");
-        QCOMPARE(imprimer_journal(t.ctx), ErreurFichier::Aucune);
+        QCOMPARE(imprimer_journal(t.ctx).copie, ErreurFichier::Aucune);
         QCOMPARE(t.bureau.lances.size(), 1);
         QCOMPARE(t.bureau.lances[0].second, chemin_sortie());
         QCOMPARE(lit(chemin_sortie()), prologue + "\r\n}\r\n");
@@ -179,7 +179,8 @@ private slots:
         // A folder in the way of the copy: nothing is opened and the caller knows.
         QFile::remove(chemin_sortie());
         QVERIFY(QDir().mkpath(chemin_sortie()));
-        QCOMPARE(imprimer_journal(t.ctx), ErreurFichier::Ecriture);
+        QCOMPARE(imprimer_journal(t.ctx, true).copie, ErreurFichier::Ecriture);
+        QVERIFY(fichier_existe(chemin_journal(t.g))); // not deleted without its copy
         QCOMPARE(t.bureau.lances.size(), 1);
     }
 };

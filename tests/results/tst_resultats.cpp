@@ -60,6 +60,61 @@ private slots:
         QCOMPARE(r.lignes().size(), 6 - rangs.size());
     }
 
+    void erasing_removes_the_chosen_lines_from_the_file_as_it_is_now_data()
+    {
+        QTest::addColumn<QStringList>("affichees");
+        QTest::addColumn<QList<int>>("rangs");
+        QTest::addColumn<QStringList>("actuelles");
+        QTest::addColumn<QStringList>("restantes");
+        const QStringList abc = {u"a"_s, u"b"_s, u"c"_s};
+        QTest::addRow("nothing changed since")
+            << abc << QList<int>{1} << abc << QStringList{u"a"_s, u"c"_s};
+        QTest::addRow("a line appended since stays")
+            << abc << QList<int>{0} << (abc + QStringList{u"d"_s})
+            << QStringList{u"b"_s, u"c"_s, u"d"_s};
+        QTest::addRow("a line erased elsewhere stays gone")
+            << abc << QList<int>{0} << QStringList{u"a"_s, u"c"_s} << QStringList{u"c"_s};
+        QTest::addRow("one occurrence of a repeated line goes")
+            << QStringList{u"a"_s, u"a"_s, u"b"_s} << QList<int>{1}
+            << QStringList{u"a"_s, u"b"_s, u"a"_s} << QStringList{u"a"_s, u"b"_s};
+        QTest::addRow("the same line appended again is kept")
+            << QStringList{u"a"_s, u"b"_s} << QList<int>{0} << QStringList{u"a"_s, u"b"_s, u"a"_s}
+            << QStringList{u"b"_s, u"a"_s};
+        QTest::addRow("shown order first, then the new lines in file order")
+            << QStringList{u"c"_s, u"a"_s, u"b"_s} << QList<int>{1}
+            << QStringList{u"a"_s, u"b"_s, u"e"_s, u"c"_s, u"d"_s}
+            << QStringList{u"c"_s, u"b"_s, u"e"_s, u"d"_s};
+    }
+    void erasing_removes_the_chosen_lines_from_the_file_as_it_is_now()
+    {
+        QFETCH(QStringList, affichees);
+        QFETCH(QList<int>, rangs);
+        QFETCH(QStringList, actuelles);
+        QFETCH(QStringList, restantes);
+        QList<bool> choix(affichees.size(), false);
+        for (int r : rangs)
+            choix[r] = true;
+        QCOMPARE(retire_lignes(affichees, choix, actuelles), restantes);
+    }
+
+    void a_line_written_from_another_pc_while_the_screen_is_open_survives_an_erase()
+    {
+        ecrit(chemin(), ligne_de_temps(1, 5) + "\r\n" + ligne_de_temps(2, 6) + "\r\n");
+        Resultats r(chemin());
+        QCOMPARE(r.charge(), ErreurFichier::Aucune);
+        r.trie(0);
+        // A pupil finishes an exercise on another PC.
+        QCOMPARE(ajoute_lignes(chemin(), {QString::fromLatin1(ligne_de_temps(3, 7))}),
+                 ErreurFichier::Aucune);
+        QCOMPARE(r.efface({0}), ErreurFichier::Aucune);
+        QCOMPARE(lit(chemin()), ligne_de_temps(2, 6) + "\r\n" + ligne_de_temps(3, 7) + "\r\n");
+        QCOMPARE(r.lignes().size(), 2); // the screen shows what the file holds
+        // Gone since: nothing is written back.
+        QFile::remove(chemin());
+        QCOMPARE(r.efface({0}), ErreurFichier::Absent);
+        QVERIFY(!QFile::exists(chemin()));
+    }
+
     void the_file_takes_the_order_of_the_last_sort()
     {
         ecrit(chemin(), ligne_de_temps(1, 300) + "\r\n" + ligne_de_temps(2, 1234) + "\r\n" +

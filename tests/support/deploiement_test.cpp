@@ -23,8 +23,10 @@ DeploiementTest::DeploiementTest(bool textes, bool exercices)
 {
     QDir().mkpath(programme() + u"/ressourc"_s);
     const QString demo = QStringLiteral(VEK_DEMO_SOURCE);
-    if (textes)
+    if (textes) {
         copie_dossier(demo + u"/ressourc"_s, programme() + u"/ressourc"_s);
+        copie_dossier(demo + u"/ressourc/en"_s, programme() + u"/ressourc/en"_s);
+    }
     if (exercices)
         copie_dossier(demo + u"/EXO"_s, programme() + u"/EXO"_s);
 }
@@ -64,14 +66,19 @@ bool DeploiementTest::existe(const QString& relatif) const
     return QFileInfo::exists(chemin(relatif));
 }
 
-QString fixture(const char* fichier_source, const QString& nom)
+QString source(const char* fichier_source)
 {
     // A compiler cache may give the compiler a source path relative to the build folder,
     // where the compiler runs; never the test's working directory.
     QFileInfo source(QString::fromLocal8Bit(fichier_source));
     if (source.isRelative())
         source.setFile(QStringLiteral(VEK_BUILD_DIR) + u'/' + source.filePath());
-    return source.absolutePath() + u"/fixtures/"_s + nom;
+    return source.absoluteFilePath();
+}
+
+QString fixture(const char* fichier_source, const QString& nom)
+{
+    return QFileInfo(source(fichier_source)).absolutePath() + u"/fixtures/"_s + nom;
 }
 
 } // namespace vek::test

@@ -10,7 +10,8 @@ namespace vek::test {
 // the demo's text tables, settings and exercises; the class folder appears in <racine>/Ecole.
 class DeploiementTest {
 public:
-    // With textes, the demo's two text tables and settings go into ressourc.
+    // With textes, the demo's two text tables and settings go into ressourc, and its
+    // English tables into ressourc/en.
     explicit DeploiementTest(bool textes = true, bool exercices = false);
 
     QString ecole() const;                        // ends without separator
@@ -25,6 +26,9 @@ private:
     QTemporaryDir m_racine;
 };
 
+// The absolute path of a test's source file, from its __FILE__.
+QString source(const char* fichier_source);
+// A file of the fixtures folder beside that source file.
 QString fixture(const char* fichier_source, const QString& nom);
 
 } // namespace vek::test

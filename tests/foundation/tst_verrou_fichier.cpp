@@ -1,0 +1,105 @@
+#include "foundation/fichiers.h"
+#include "foundation/verrou_fichier.h"
+#include "support/octets.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace vek;
+
+// The lock that many PCs take before they change a shared file.
+class TestVerrouFichier final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    QString d(const QString& nom) const { return m_dossier.filePath(nom); }
+
+private slots:
+    void lock_files_match_none_of_the_family_patterns_data()
+    {
+        QTest::addColumn<QString>("nom");
+        for (const char* nom : {"GROUPE00.DAT", "GROUPE07.PAR", "EXO_0307.DAT", "EXO_03.LST",
+                                "BILAN.RTF", "ANIMAUX.VEK"})
+            QTest::addRow("%s", nom) << QString::fromLatin1(nom);
+    }
+    void lock_files_match_none_of_the_family_patterns()
+    {
+        QFETCH(QString, nom);
+        const QString verrou = nom_fichier(chemin_verrou(d(nom)));
+        QCOMPARE(verrou, u'~' + nom + u".lck"_s);
+        for (const char* motif : {"GROUPE*.DAT", "????0307.DAT", "????nnpp.DAT", "*.LST", "*.VEK",
+                                  "*.DAT", "*.PAR", "*.RTF", "BILAN.RTF"})
+            QVERIFY2(!correspond(verrou, QString::fromLatin1(motif)), motif);
+    }
+
+    void one_lock_whatever_the_case_of_the_name()
+    {
+        QCOMPARE(chemin_verrou(d(u"bilan.rtf"_s)), chemin_verrou(d(u"BILAN.RTF"_s)));
+    }
+
+    void a_held_lock_makes_the_next_writer_wait_then_give_up()
+    {
+        const QString f = d(u"EXO_0102.DAT"_s);
+        VerrouFichier premier(f);
+        QVERIFY(premier.tenu());
+        QVERIFY(QFileInfo::exists(chemin_verrou(f)));
+        QElapsedTimer montre;
+        montre.start();
+        VerrouFichier second(f, 300ms);
+        QVERIFY(!second.tenu());
+        QCOMPARE(second.erreur(), ErreurFichier::Occupe);
+        QVERIFY(montre.elapsed() >= 250);
+        // Nothing runs and nothing changes while another writer holds it.
+        QCOMPARE(ajoute_lignes(f, {u"x"_s}), ErreurFichier::Occupe);
+        QVERIFY(!QFileInfo::exists(f));
+    }
+
+    void the_lock_goes_with_its_holder()
+    {
+        const QString f = d(u"GROUPE00.DAT"_s);
+        {
+            VerrouFichier v(f);
+            QVERIFY(v.tenu());
+        }
+        QVERIFY(!QFileInfo::exists(chemin_verrou(f)));
+        VerrouFichier encore(f, 0ms);
+        QVERIFY(encore.tenu());
+    }
+
+    void a_lock_left_by_a_crashed_writer_is_taken_over()
+    {
+        const QString f = d(u"BILAN.RTF"_s);
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            // Takes the lock and dies without giving it back.
+            QLockFile verrou(chemin_verrou(f));
+            _exit(verrou.tryLock(0) ? 0 : 1);
+        }
+        int etat = 0;
+        QCOMPARE(waitpid(enfant, &etat, 0), enfant);
+        QCOMPARE(WEXITSTATUS(etat), 0);
+        QVERIFY(QFileInfo::exists(chemin_verrou(f)));
+        VerrouFichier repris(f, 1000ms);
+        QVERIFY(repris.tenu());
+    }
+
+    void no_lock_in_a_folder_that_takes_no_file()
+    {
+        QVERIFY(QDir().mkpath(d(u"lecture"_s)));
+        QVERIFY(QFile::setPermissions(d(u"lecture"_s), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(d(u"lecture"_s)).isWritable())
+            QSKIP("this user writes into read-only folders");
+        VerrouFichier v(d(u"lecture/EXO_0102.DAT"_s), 100ms);
+        QCOMPARE(v.erreur(), ErreurFichier::Ecriture);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVerrouFichier)
+#include "tst_verrou_fichier.moc"
