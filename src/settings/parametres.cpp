@@ -4,6 +4,7 @@
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
+#include "results/messages.h"
 #include "settings/listes_exercices.h"
 #include "settings/listes_imprimees.h"
 #include "signin/classes.h"
@@ -139,6 +140,12 @@ QIcon oeil(bool barre)
     if (barre)
         p.drawLine(QPointF(2, 14), QPointF(14, 2));
     return QIcon(image);
+}
+
+// Another PC saving the same class file is told apart from a file that cannot be written.
+int message_ecriture(ErreurFichier erreur)
+{
+    return erreur == ErreurFichier::Occupe ? messages::fichier_occupe : texte_non_enregistre;
 }
 
 QStringList entrees(const QListWidget* l)
@@ -406,23 +413,21 @@ bool Parametres::ecrire_parametres()
         lignes_parametres(m_ctx.textes, m_ctx.g.classe_courante, m_nom->text(),
                           avec ? std::optional(m_mot_de_passe->text()) : std::nullopt,
                           avec && m_coche_codes->isChecked());
-    if (ecrit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, lignes) !=
-        ErreurFichier::Aucune) {
-        signale(texte_non_enregistre, chemin_parametres(), Icone::Erreur);
-        return false;
-    }
-    return true;
+    const ErreurFichier erreur =
+        ecrit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, lignes);
+    if (erreur != ErreurFichier::Aucune)
+        signale(message_ecriture(erreur), chemin_parametres(), Icone::Erreur);
+    return erreur == ErreurFichier::Aucune;
 }
 
 bool Parametres::ecrire_liste_classe()
 {
-    if (ecrit_liste_classe(chemin_liste(), m_coche_son->isChecked() ? 1 : 0,
-                           m_coche_impression->isChecked() ? 1 : 0,
-                           entrees(m_retenus)) != ErreurFichier::Aucune) {
-        signale(texte_non_enregistre, chemin_liste(), Icone::Erreur);
-        return false;
-    }
-    return true;
+    const ErreurFichier erreur =
+        ecrit_liste_classe(chemin_liste(), m_coche_son->isChecked() ? 1 : 0,
+                           m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
+    if (erreur != ErreurFichier::Aucune)
+        signale(message_ecriture(erreur), chemin_liste(), Icone::Erreur);
+    return erreur == ErreurFichier::Aucune;
 }
 
 void Parametres::coche_mot_de_passe(bool coche)

@@ -167,7 +167,9 @@ QStringList lignes_parametres(const TableLibelles& textes, int n, const QString&
 ErreurFichier ecrit_parametres_classe(const QString& chemin_groupes, int n,
                                       const QStringList& lignes)
 {
-    return ecrit_lignes(fichier_parametres(chemin_groupes, n), lignes);
+    // Another PC may be saving the same class: one writer at a time.
+    const QString chemin = resoudre(fichier_parametres(chemin_groupes, n));
+    return sous_verrou(chemin, [&] { return ecrit_lignes(chemin, lignes); });
 }
 
 ParametresClasse lit_parametres_classe(const QString& chemin_groupes, int n,

@@ -4,6 +4,7 @@
 #include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
+#include "foundation/verrou_fichier.h"
 #include "signin/classes.h"
 
 #include <algorithm>
@@ -78,7 +79,8 @@ ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int opti
                                  const QStringList& lignes)
 {
     const QString options = QString::number(option_son) + QString::number(option_impression);
-    return ecrit_lignes(chemin, QStringList{options} + lignes);
+    const QString reel = resoudre(chemin);
+    return sous_verrou(reel, [&] { return ecrit_lignes(reel, QStringList{options} + lignes); });
 }
 
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)

@@ -1,5 +1,6 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
+#include "foundation/verrou_fichier.h"
 #include "settings/parametres.h"
 #include "signin/choix_elv.h"
 #include "support/contexte_test.h"
@@ -375,17 +376,30 @@ private slots:
                  "Classe 03\r\n" + octets(brouille(u";a"_s, 1)) + "\r\n 1 \r\n");
     }
 
+    void a_class_file_that_cannot_be_written_keeps_the_screen_open_data()
+    {
+        QTest::addColumn<bool>("occupe");
+        QTest::addRow("write-protected") << false;
+        QTest::addRow("another computer is writing it") << true;
+    }
     void a_class_file_that_cannot_be_written_keeps_the_screen_open()
     {
+        QFETCH(bool, occupe);
         Ecole e;
         ecrit(e.liste(), "11\r\n");
-        QFile::setPermissions(e.liste(), QFile::ReadOwner);
+        std::unique_ptr<VerrouFichier> autre;
+        if (occupe)
+            autre = std::make_unique<VerrouFichier>(e.liste());
+        else
+            QFile::setPermissions(e.liste(), QFile::ReadOwner);
         e.ouvre();
         e.clique(u"btn_ok"_s);
         QVERIFY(e.w->isVisible());
         QCOMPARE(e.t.dialogues.questions.size(), 1);
-        QVERIFY(e.t.dialogues.questions[0].texte.startsWith(e.t.textes.libelle(935)));
+        QVERIFY(
+            e.t.dialogues.questions[0].texte.startsWith(e.t.textes.libelle(occupe ? 940 : 935)));
         QVERIFY(e.t.dialogues.questions[0].texte.endsWith(u"EXO_02.LST"_s));
+        QCOMPARE(lit(e.liste()), QByteArray("11\r\n"));
         QFile::setPermissions(e.liste(), QFile::ReadOwner | QFile::WriteOwner);
     }
 

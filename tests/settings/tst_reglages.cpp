@@ -1,6 +1,7 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
 #include "foundation/table_libelles.h"
+#include "foundation/verrou_fichier.h"
 #include "settings/listes_exercices.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
@@ -116,6 +117,30 @@ private slots:
         QCOMPARE(ecrit_parametres_classe(groupes(), 7, lignes), ErreurFichier::LectureSeule);
         QCOMPARE(lit(chemin), QByteArray("CE1\r\n-\r\n 0 \r\n"));
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void a_class_file_held_by_another_writer_is_left_alone_data()
+    {
+        QTest::addColumn<bool>("liste");
+        QTest::addRow("parameter file") << false;
+        QTest::addRow("class exercise list") << true;
+    }
+    void a_class_file_held_by_another_writer_is_left_alone()
+    {
+        QFETCH(bool, liste);
+        const QString chemin =
+            liste ? fichier_liste_classe(groupes(), u"EXO"_s, 8) : fichier_parametres(groupes(), 8);
+        const QByteArray avant = liste ? "11\r\n" : "CE1\r\n-\r\n 0 \r\n";
+        ecrit(chemin, avant);
+        const VerrouFichier autre(chemin);
+        QVERIFY(autre.tenu());
+        const ErreurFichier e =
+            liste
+                ? ecrit_liste_classe(chemin, 0, 0, {})
+                : ecrit_parametres_classe(
+                      groupes(), 8, lignes_parametres(m_textes, 8, u"CM2"_s, std::nullopt, false));
+        QCOMPARE(e, ErreurFichier::Occupe);
+        QCOMPARE(lit(chemin), avant);
     }
 
     void a_semicolon_alone_cannot_be_a_password()
