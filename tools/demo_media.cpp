@@ -1,4 +1,4 @@
-// Writes the demo deployment's sounds and logo, so that no binary needs to be kept in git.
+// Writes the demo deployment's sounds, logo and desktop icon, so that no binary needs to be kept in git.
 // Usage: vek_demo_media <resource folder>
 
 #include <QDir>
@@ -101,6 +101,27 @@ QImage logo()
     return image;
 }
 
+// The desktop's icon: the logo's tile, dots and link, drawn on a square.
+QImage icone(int taille)
+{
+    QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(taille / 48.0, taille / 48.0);
+    p.setPen(QPen(QColor(255, 255, 255), 2));
+    p.setBrush(QColor(0, 0, 128));
+    p.drawRoundedRect(QRectF(2, 2, 44, 44), 9, 9);
+    p.setPen(QPen(QColor(255, 255, 0), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14, 14), QPointF(34, 34));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 255, 0));
+    p.drawEllipse(QPointF(14, 14), 6.5, 6.5);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(QPointF(34, 34), 6.5, 6.5);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -119,5 +140,6 @@ int main(int argc, char* argv[])
     ok &= ecrit_wav(chemin("deja.wav"), synthese({{659.3, 659.3, 0.12, 0.3}}));
     ok &= ecrit_wav(chemin("faux.wav"), synthese({{220, 165, 0.28, 0.5}}));
     ok &= logo().save(chemin("LOGOTRK.BMP"), "BMP");
+    ok &= icone(128).save(chemin("vek.png"), "PNG");
     return ok ? 0 : 1;
 }

@@ -243,13 +243,26 @@ VEK = [
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
           "n'est pas plein./"
           "Notez les nombres affichés avant de fermer ce message."),
+    "Messages ajoutes : prenoms, resultats d'un eleve, impression",
     (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
           "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
           "Vérifiez qu'il n'est pas protégé en écriture."),
+    (901, "Cet élève a un code secret : changer son prénom effacera ce code./"
+          "Changer le prénom de cet élève ?"),
+    (902, "L'élève a été retiré de la classe, mais ses résultats n'ont pas tous pu être "
+          "effacés : les fichiers ci-dessous ne peuvent pas être supprimés./"
+          "Vérifiez qu'ils ne sont pas protégés en écriture."),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
     (872, "Exercice en consultation : il ne peut pas être modifié ici."),
+    "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus",
+    (920, "L'exercice n'a pas été enregistré : le fichier ci-dessous ne peut pas être écrit./"
+          "Vérifiez que son dossier existe, qu'il n'est pas protégé en écriture et que le "
+          "disque n'est pas plein. L'exercice reste affiché."),
+    (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
+          "caractère. Remplacez-le, puis enregistrez de nouveau :"),
+    (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
 ]
 
 # ---------------------------------------------------------------------------
@@ -471,14 +484,28 @@ EN = {
     900: "The result of this exercise has been saved, but it could not be added to the "
          "results to print: the file below cannot be written./"
          "Check that it is not write-protected.",
+    901: "This pupil has a secret code: changing their name will clear the code./"
+         "Change this pupil's name?",
+    902: "The pupil has been removed from the class, but not all of their results could "
+         "be deleted: the files below cannot be removed./"
+         "Check that they are not write-protected.",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
     872: "This exercise is open to look at only: it cannot be changed here.",
+    # Editor: exercise files that cannot be written or read
+    920: "The exercise has not been saved: the file below cannot be written./"
+         "Check that its folder exists, that it is not write-protected and that the disk "
+         "is not full. The exercise is still on screen.",
+    921: "The exercise has not been saved: an exercise file cannot hold this character. "
+         "Replace it, then save again:",
+    922: "This file is too large to be an exercise: it has not been opened.",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
+        "Editor: exercise files that cannot be written or read",
     "VIRN.TXT - textes communs de la famille VIRN":
         "VIRN.TXT - texts shared by the VIRN family of programs",
     "VEK.TXT - textes propres au programme Vek (exercices a relier)":
@@ -547,6 +574,8 @@ REQUIRED = sorted(set(
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + [900]  # the print-log entry of a finished exercise could not be written
+    + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [920, 921, 922]  # file messages of the editor
 ))
 
 # ---------------------------------------------------------------------------
@@ -1066,6 +1095,72 @@ installés dans le même dossier.</p>
 """
 
 
+# The welcome page of an English deployment (ressourc/en/index.htm): the same page, in
+# English, with the French page's style.
+INDEX_HTM_EN = INDEX_HTM[:INDEX_HTM.index("<body>")].replace(
+    '<html lang="fr">', '<html lang="en">').replace(
+    "<title>Vek - Relier les mots</title>", "<title>Vek - Match the words</title>") + """<body>
+<div class="page">
+
+<h1>Vek - Match the words<span>Matching exercises for the classroom</span></h1>
+
+<p>Welcome! Vek gives pupils <b>matching</b> exercises: each page shows up to
+twelve items in a left-hand column and their partners, mixed up, in a right-hand
+column. The pupil clicks the dot beside an item, then the dot beside its partner.
+A right answer draws a line and is counted; a mistake is counted, with no line.</p>
+
+<div class="exemple">a cow &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a chick<br>
+a hen &nbsp;&bull; &nbsp;&nbsp;&nbsp;&nbsp;&bull;&nbsp; a calf</div>
+
+<p>During the exercise, Vek counts the links found, the mistakes, the times help
+was asked for and the time taken. When the pupil leaves the exercise, these
+results are saved.</p>
+
+<h2>How pupils sign in</h2>
+<ol>
+<li>Choose their class from the list at the top of the screen (or with the arrows).</li>
+<li>Click on their name: the box changes colour. A new pupil clicks on a grey box,
+    types their name and presses <kbd>Enter</kbd>.</li>
+<li>Click on their name a second time to start: the pupil then chooses an exercise
+    from the ones you have picked for the class.</li>
+<li>A right click on the chosen name shows that pupil's results.</li>
+</ol>
+<p>If you have asked for it in the settings, each pupil chooses a short
+<b>secret code</b> (three characters at most) the first time they sign in, and
+types it before each exercise after that.</p>
+
+<h2>Class settings (for the teacher)</h2>
+<p>Click the small square button to the right of the next-class arrow. If the class
+has a password, Vek asks you for it. You can then:</p>
+<ul>
+<li>give the class a name and protect it with a password;</li>
+<li>choose the exercises offered to the class, with the two arrows between the
+    list of available exercises and the class's list;</li>
+<li>create a new exercise, or change one by double-clicking it, in the exercise
+    editor;</li>
+<li>turn sounds on or off, and keep a report of each exercise for printing.</li>
+</ul>
+<p>On the name screen a few keys are kept for you (with the password):
+<kbd>Delete</kbd> removes the chosen pupil, <kbd>F5</kbd> shows their secret
+code, <kbd>F6</kbd> clears it.</p>
+
+<h2>Printing results</h2>
+<p>Each pupil's results can be sorted by column, and chosen lines added to the
+<b>results to print</b>. If the option is ticked in the settings, each finished
+exercise is added there automatically too.</p>
+<p>At the end of the session, when you close Vek, a small window offers to print
+these results, keep them for later or delete them. The results open in your usual
+word processor, and you print them from there.</p>
+
+<p class="note">Vek belongs to the VIRN family of programs: the classes and pupils
+you create are shared by every program of the family installed in the same folder.</p>
+
+</div>
+</body>
+</html>
+"""
+
+
 # ---------------------------------------------------------------------------
 # Writers
 # ---------------------------------------------------------------------------
@@ -1167,6 +1262,10 @@ def build():
     if lines and lines[-1] == "":
         lines.pop()
     write_lines(os.path.join(RES, "index.htm"), lines)
+    lines = html_crlf(INDEX_HTM_EN)
+    if lines and lines[-1] == "":
+        lines.pop()
+    write_lines(os.path.join(RES_EN, "index.htm"), lines)
 
 
 # ---------------------------------------------------------------------------
@@ -1247,7 +1346,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 930, 931, 934, 935, 940}
+                 882, 883, 884, 885, 900, 901, 902, 920, 930, 931, 934, 935, 940}
 
 
 def all_texts():
@@ -1284,7 +1383,7 @@ def check_values(t):
     for n in (12, 15, 17, 20):
         if len(t[n]) > 10:
             doubts.append("board button %03d %r may be wide" % (n, t[n]))
-    for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345):
+    for n in (153, 156, 162, 164, 167, 318, 46, 47, 48, 158, 341, 342, 345, 901):
         if not t[n].endswith("?"):
             fail("question %03d does not end with '?'" % n)
     french = all_texts()
@@ -1383,8 +1482,8 @@ def check_exercises(exo, exercises):
         fail("no page with a shared right text")
 
 
-def check_index():
-    path = os.path.join(RES, "index.htm")
+def check_index(res):
+    path = os.path.join(res, "index.htm")
     lines = read_crlf(path)
     text = "\n".join(lines)
     if 'charset="windows-1252"' not in text:
@@ -1405,7 +1504,8 @@ def main():
     if set(EXERCICES) & set(EXERCISES_EN):
         fail("English and French samples share file names: %s"
              % sorted(set(EXERCICES) & set(EXERCISES_EN)))
-    check_index()
+    check_index(RES)
+    check_index(RES_EN)
     print("Files written:")
     for folder in (RES, RES_EN, EXO, EXO_EN):
         for name in sorted(os.listdir(folder)):

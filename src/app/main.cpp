@@ -1,3 +1,4 @@
+#include "editor/editeur.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
 #include "foundation/generateur_hasard.h"
@@ -6,6 +7,7 @@
 #include "ui/seams_qt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -35,6 +37,23 @@ int main(int argc, char* argv[])
     vek::HorlogeSysteme horloge;
     vek::GenerateurHasard hasard;
     vek::Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran};
+
+    // "vek --editeur [FICHIER]": the exercise editor alone, for a teacher who does not sign in;
+    // a new exercise, or that file to edit.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2 && arguments[1] == u"--editeur"_s) {
+        const QString dossier = QCoreApplication::applicationDirPath();
+        if (vek::demarre(g, textes, dossier) != vek::EchecDemarrage::Aucun) {
+            dialogues.message(textes.libelle(585), textes.libelle(800), vek::Icone::Erreur,
+                              vek::Boutons::Ok);
+            return 1;
+        }
+        if (arguments.size() >= 3)
+            g.reponse = u"1"_s + QFileInfo(arguments[2]).absoluteFilePath();
+        vek::Editeur editeur(ctx);
+        editeur.exec();
+        return 0;
+    }
 
     vek::ChoixElv fenetre(ctx);
     if (!fenetre.demarre(QCoreApplication::applicationDirPath()))

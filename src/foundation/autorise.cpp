@@ -1,5 +1,6 @@
 #include "foundation/autorise.h"
 
+#include "foundation/aides.h"
 #include "foundation/contexte.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,7 @@ namespace vek {
 QString empreinte_mot_de_passe(const QString& mot_de_passe)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(mot_de_passe.toUpper().toUtf8(), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(majuscules(mot_de_passe).toUtf8(), QCryptographicHash::Sha256)
             .toHex());
 }
 
@@ -21,7 +22,7 @@ bool mot_de_passe_accepte(const QString& reponse, const QString& mot_de_passe,
     if (!empreinte_maitre.isEmpty() &&
         empreinte_mot_de_passe(reponse).compare(empreinte_maitre, Qt::CaseInsensitive) == 0)
         return true;
-    return reponse.toUpper() == mot_de_passe.toUpper();
+    return majuscules(reponse) == majuscules(mot_de_passe);
 }
 
 bool autorise(const Contexte& ctx, const QString& message)

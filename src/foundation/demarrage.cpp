@@ -4,6 +4,7 @@
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -68,6 +69,8 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
     const QString reglages = chemin_reglages(g.chemin_appli);
     const QString traduction =
         dossier_langue(g.chemin_ressources, lit_reglage(reglages, u"langue"_s));
+    g.chemin_textes = traduction.isEmpty() ? g.chemin_ressources : traduction;
+    g.langue = traduction.isEmpty() ? QString() : QDir(traduction).dirName().toLower();
     if (traduction.isEmpty()) {
         textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
         textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);

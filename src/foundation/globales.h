@@ -24,6 +24,10 @@ struct Globales {
     QString empreinte_maitre;
     // The current class's name as the sign-in screen shows it (print headings).
     QString nom_classe;
+    // The folder of the text tables in use: chemin_ressources, or its language folder.
+    QString chemin_textes;
+    // The language of those tables when they are a translation ("en"); empty for French.
+    QString langue;
 };
 
 } // namespace vek

@@ -50,12 +50,31 @@ QPixmap image_accueil(int largeur, int hauteur)
     return image;
 }
 
+// The few fixed sentences that are not numbered texts, in French or in English.
+struct Phrases {
+    QString legende;
+    QString invitation;
+    QString a_propos;
+};
+
+Phrases phrases(const QString& langue)
+{
+    if (langue == u"en"_s)
+        return {u"VIRN - Exercises for learning in class"_s,
+                u"Visit the Vek home page and find the other programs of the VIRN family."_s,
+                u"Vek: matching exercises for the classroom.\r\n"
+                u"Questions and ideas: your school's Vek team."_s};
+    return {u"VIRN - Des exercices pour apprendre en classe"_s,
+            u"Découvrez la page d'accueil de Vek et les autres programmes de la famille VIRN."_s,
+            u"Vek : des exercices à relier pour la classe.\r\n"
+            u"Questions et suggestions : l'équipe Vek de votre école."_s};
+}
+
 } // namespace
 
-QString texte_a_propos()
+QString texte_a_propos(const QString& langue)
 {
-    return u"V 3.2 - 32 bits\r\n\r\nVek : des exercices à relier pour la classe.\r\n"
-           u"Questions et suggestions : l'équipe Vek de votre école."_s;
+    return u"V 3.2 - 32 bits\r\n\r\n"_s + phrases(langue).a_propos;
 }
 
 Splash::Splash(const Contexte& ctx, QWidget* parent)
@@ -64,7 +83,8 @@ Splash::Splash(const Contexte& ctx, QWidget* parent)
     , m_ctx(ctx)
 {
     setObjectName(u"splash"_s);
-    setWindowTitle(u"VIRN - Des exercices pour apprendre en classe"_s);
+    const Phrases texte = phrases(ctx.g.langue);
+    setWindowTitle(texte.legende);
     setFixedSize(ui::px(3300), ui::px(3120));
 
     auto* image = ui::etiquette(this, u"Image1"_s, 120, 60, 3000, 1605);
@@ -72,8 +92,7 @@ Splash::Splash(const Contexte& ctx, QWidget* parent)
     image->setAccessibleName(windowTitle());
 
     auto* etiq = ui::etiquette(this, u"etiq"_s, 120, 1740, 3075, 795);
-    etiq->setText(
-        u"Découvrez la page d'accueil de Vek et les autres programmes de la famille VIRN."_s);
+    etiq->setText(texte.invitation);
     etiq->setAccessibleName(etiq->text());
     etiq->setWordWrap(true);
     etiq->setAlignment(Qt::AlignCenter);
@@ -98,7 +117,10 @@ Splash::Splash(const Contexte& ctx, QWidget* parent)
 bool Splash::eventFilter(QObject* objet, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease && objet->objectName() == u"etiq"_s) {
-        const QString page = resoudre(m_ctx.g.chemin_ressources + u"index.htm"_s);
+        // The welcome page in the language of the texts, when there is one.
+        QString page = resoudre(m_ctx.g.chemin_textes + u"index.htm"_s);
+        if (m_ctx.g.chemin_textes.isEmpty() || !fichier_existe(page))
+            page = resoudre(m_ctx.g.chemin_ressources + u"index.htm"_s);
         ouvre_adresse(m_ctx.bureau, page, page);
         return true;
     }

@@ -20,7 +20,8 @@ private:
     const Contexte& m_ctx;
 };
 
-// The text of the About box shown when the logo is clicked.
-QString texte_a_propos();
+// The text of the About box shown when the logo is clicked, in the language of the texts
+// (Globales::langue).
+QString texte_a_propos(const QString& langue);
 
 } // namespace vek

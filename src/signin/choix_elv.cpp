@@ -39,6 +39,9 @@ using namespace Qt::StringLiterals;
 namespace vek {
 namespace {
 
+constexpr int texte_renomme = 901;       // renaming a pupil who has a personal code
+constexpr int texte_bilans_restes = 902; // results files that could not be deleted
+
 constexpr std::array<double, GrilleNoms::colonnes> gauche_colonne{180, 2400, 4800, 7020};
 constexpr double largeur_case = 2175;
 
@@ -214,7 +217,8 @@ void ChoixElv::accueille()
 
 void ChoixElv::a_propos()
 {
-    m_ctx.dialogues.message(texte_a_propos(), m_ctx.libelle(800), Icone::Information, Boutons::Ok);
+    m_ctx.dialogues.message(texte_a_propos(m_ctx.g.langue), m_ctx.libelle(800), Icone::Information,
+                            Boutons::Ok);
 }
 
 // ---- Classes
@@ -368,9 +372,14 @@ void ChoixElv::valide_saisie()
     const int c = m_case_saisie;
     const QString texte = m_saisie->text();
     if (c >= 0 && !sans_espaces(texte).isEmpty()) {
-        // Walking over a name with the arrows leaves it as it was, code included; only a
-        // changed name loses the personal code.
-        if (texte != m_grille.nom(c) && ecrit(c, texte, QString()))
+        // Walking over a name with the arrows leaves it as it was, code included, and so
+        // does a space added or removed at its ends. Only a changed name loses the personal
+        // code, and taking a pupil's code away is the teacher's to allow: otherwise anyone
+        // could rename a classmate and choose a new code for their results.
+        const bool change = sans_espaces(texte) != sans_espaces(m_grille.nom(c));
+        if (change &&
+            (m_grille.code(c).isEmpty() || autorise(m_ctx, m_ctx.libelle(texte_renomme))) &&
+            ecrit(c, texte, QString()))
             m_grille.nomme(c, texte);
         peint_case(c);
         deselectionne();
@@ -505,14 +514,21 @@ void ChoixElv::supprime_eleve()
     // The record goes first: when it cannot be written, the pupil and the results stay.
     if (!ecrit(i, QString(), QString()))
         return;
+    QStringList restes;
     if (efface_bilans)
         for (const QString& f : fichiers)
-            if (fichier_existe(bilan + f))
-                supprime_fichier(bilan + f);
+            if (fichier_existe(bilan + f) && !supprime_fichier(bilan + f))
+                restes.append(QDir::toNativeSeparators(resoudre(bilan + f)));
     if (m_case_saisie == i)
         ferme_saisie(); // the name being typed belonged to that cell
     m_grille.libere(i);
     deselectionne();
+    // The pupil is gone from the roster; the teacher must know which results stayed, or
+    // the next pupil of this cell would see them as theirs.
+    if (!restes.isEmpty())
+        m_ctx.dialogues.message(m_ctx.libelle(texte_bilans_restes) + u"\r\n\r\n"_s +
+                                    restes.join(u"\r\n"_s),
+                                m_ctx.libelle(300), Icone::Erreur, Boutons::Ok);
 }
 
 // ---- Exercises and results
@@ -526,7 +542,7 @@ void ChoixElv::lance_exercice()
         const QString code = m_grille.code(i);
         if (!code.isEmpty()) {
             const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(159), taille_code, true);
-            if (sans_espaces(tape).toUpper() != sans_espaces(code).toUpper()) {
+            if (majuscules(sans_espaces(tape)) != majuscules(sans_espaces(code))) {
                 deselectionne();
                 return;
             }
@@ -591,8 +607,8 @@ void ChoixElv::ouvre_resultats()
         if (!code.isEmpty()) {
             // The pupil's code, or the class password: the teacher may open any pupil's
             // results. The master password does not open them.
-            const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(159), 20, true).toUpper();
-            if (tape != sans_espaces(code).toUpper() && tape != m_ctx.g.mot_de_passe.toUpper())
+            const QString tape = majuscules(m_ctx.dialogues.saisie(m_ctx.libelle(159), 20, true));
+            if (tape != majuscules(sans_espaces(code)) && tape != majuscules(m_ctx.g.mot_de_passe))
                 return;
         } else {
             const QString tape = m_ctx.dialogues.saisie(m_ctx.libelle(161), taille_code, false);

@@ -95,8 +95,11 @@ QStringList liste_exercices(const QString& dossier_exercices, const QString& mot
 
 void trie_lignes(QStringList& lignes)
 {
+    // As a French reader expects ("Écrire" before "Zoo"): by title, then by file name.
     std::stable_sort(lignes.begin(), lignes.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
+        int c = compare_lecteur(a.left(largeur_titre), b.left(largeur_titre));
+        if (c == 0)
+            c = compare_lecteur(fichier_de_ligne(a), fichier_de_ligne(b));
         return c != 0 ? c < 0 : a < b;
     });
 }

@@ -44,7 +44,7 @@ ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int opti
 // The row of every exercise file of the folder that matches the pattern (text 808).
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif);
 
-// Whole rows without regard to case: by title, then by file name.
+// For a reader, without regard to case or accents: by title, then by file name.
 void trie_lignes(QStringList& lignes);
 
 struct Offre {

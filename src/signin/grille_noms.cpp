@@ -12,7 +12,6 @@ void GrilleNoms::charge(const QList<Eleve>& eleves)
         Case& c = m_cases[std::size_t(i)];
         c.eleve = i < eleves.size() ? eleves[i] : Eleve{};
         c.etat = c.eleve.nom.isEmpty() ? EtatCase::Vide : EtatCase::Nommee;
-        c.avant_code = c.etat;
     }
     m_courant = -1;
 }
@@ -54,16 +53,16 @@ void GrilleNoms::montre_code()
     if (!valide(m_courant))
         return;
     cache_code();
-    Case& c = m_cases[std::size_t(m_courant)];
-    c.avant_code = c.etat;
-    c.etat = EtatCase::Code;
+    m_cases[std::size_t(m_courant)].etat = EtatCase::Code;
 }
 
 void GrilleNoms::cache_code()
 {
+    // Selected, showing its code, then named: after the teacher has looked at a code, one
+    // click must not start an exercise for that pupil.
     const int i = case_code();
     if (i >= 0)
-        m_cases[std::size_t(i)].etat = m_cases[std::size_t(i)].avant_code;
+        m_cases[std::size_t(i)].etat = a_un_nom(i) ? EtatCase::Nommee : EtatCase::Vide;
 }
 
 void GrilleNoms::nomme(int i, const QString& nom)

@@ -41,7 +41,7 @@ public:
     void deselectionne();
     // The current cell shows its code.
     void montre_code();
-    // The cell showing its code shows its name again, in the state it had before.
+    // The cell showing its code shows its name again, as a named cell.
     void cache_code();
 
     void nomme(int i, const QString& nom); // a new name loses the code
@@ -56,7 +56,6 @@ private:
     struct Case {
         Eleve eleve;
         EtatCase etat = EtatCase::Vide;
-        EtatCase avant_code = EtatCase::Vide;
     };
     std::array<Case, eleves_par_classe> m_cases;
     int m_courant = -1;

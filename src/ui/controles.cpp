@@ -49,6 +49,8 @@ QLabel* etiquette(QWidget* parent, const QString& nom, double gauche, double hau
 {
     auto* l = new QLabel(parent);
     l->setObjectName(nom);
+    // Names, titles and texts come from files and keyboards: never taken as markup.
+    l->setTextFormat(Qt::PlainText);
     place(l, gauche, haut, largeur, hauteur);
     return l;
 }

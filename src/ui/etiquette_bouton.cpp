@@ -13,6 +13,8 @@ EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
 {
     setObjectName(nom);
     setAccessibleName(nom);
+    // A pupil's name such as "<h1>Tom" is shown as typed, never as markup.
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     set_couleur(1);
 }

@@ -29,6 +29,8 @@ Reponse DialoguesQt::message(const QString& texte, const QString& titre, Icone i
 {
     QMessageBox boite(QApplication::activeWindow());
     boite.setWindowTitle(titre);
+    // Messages carry file names and texts from the tables, never markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.setText(texte);
     switch (icone) {
     case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;

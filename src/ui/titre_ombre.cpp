@@ -23,6 +23,7 @@ TitreOmbre::TitreOmbre(const QString& texte, bool avec_logo, QWidget* parent)
     m_noir->setObjectName(u"Etiqu_titre(0)"_s);
     for (QLabel* l : {m_blanc, m_noir}) {
         l->setFont(f);
+        l->setTextFormat(Qt::PlainText); // text 800 comes from the text table
         transparent(l);
     }
     encre(m_blanc, couleur_console(15));

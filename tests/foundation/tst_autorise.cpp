@@ -40,6 +40,9 @@ private slots:
         QTest::addRow("different") << u"Chat"_s << u"Chien"_s << false;
         QTest::addRow("empty answer") << u"Chat"_s << QString() << false;
         QTest::addRow("accents upper-cased") << u"élève"_s << u"ÉLÈVE"_s << true;
+        // Capitals as the family's programs make them: "ß" has none, it is not "SS".
+        QTest::addRow("sharp s is not SS") << u"STRASSE"_s << u"straße"_s << false;
+        QTest::addRow("sharp s in any case") << u"Straße"_s << u"STRAßE"_s << true;
         QTest::addRow("empty password, empty answer") << QString() << QString() << true;
         QTest::addRow("empty password, master") << QString() << u"BAVUNT"_s << true;
         QTest::addRow("empty password, other") << QString() << u"x"_s << false;

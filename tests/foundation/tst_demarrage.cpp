@@ -100,6 +100,9 @@ private slots:
         QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::Aucun);
         QCOMPARE(textes.libelle(800), titre);
         QCOMPARE(textes.libelle(802), u"EXO"_s); // the shared exercise folder either way
+        const bool anglais = titre.startsWith(u"Vek - Match"_s);
+        QCOMPARE(g.langue, anglais ? u"en"_s : QString());
+        QCOMPARE(g.chemin_textes, g.chemin_ressources + (anglais ? u"en/"_s : QString()));
     }
 
     void english_tables_fall_back_to_french_for_a_missing_text()

@@ -1,11 +1,17 @@
 #include "salle_test.h"
 
+#include "foundation/aides.h"
+
 #include "ui/couleurs.h"
 #include "ui/titre_ombre.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace vek;
@@ -204,13 +210,66 @@ private slots:
         QCOMPARE(s.saisie()->text(), u"Hugo"_s);
         s.saisie()->selectAll();
         test::tape(s.saisie(), u"Hugues"_s);
-        s.touche(Qt::Key_Up); // over Léa, unchanged
+        s.t.dialogues.reponses = {Reponse::Oui}; // the teacher allows it
+        s.touche(Qt::Key_Up);                    // over Léa, unchanged
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        QCOMPARE(s.t.dialogues.questions[0].texte, s.t.textes.libelle(901));
         s.touche(Qt::Key_Return);
         QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, u"AB"_s));
         QCOMPARE(s.record(0, 4), fiche(u"Hugues"_s));
         QCOMPARE(s.record(0, 8), fiche(u"Inès"_s, u"EF"_s));
         QCOMPARE(s.w->grille().code(4), QString());
         QCOMPARE(s.w->grille().code(0), u"AB"_s);
+    }
+
+    void a_pupils_code_cannot_be_taken_over_by_renaming_data()
+    {
+        QTest::addColumn<int>("case_");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("mot_de_passe");
+        QTest::addColumn<QByteArray>("fiche_");
+        QTest::addColumn<bool>("question");
+        const QByteArray lea = fiche(u"Léa"_s, u"AB"_s);
+        QTest::addRow("a space after the name") << 0 << u"Léa "_s << QString() << lea << false;
+        QTest::addRow("a space before the name") << 0 << u" Léa"_s << QString() << lea << false;
+        QTest::addRow("a new name, password refused")
+            << 0 << u"Lucie"_s << u"chien"_s << lea << true;
+        QTest::addRow("a new name, no password") << 0 << u"Lucie"_s << QString() << lea << true;
+        QTest::addRow("a new name, class password")
+            << 0 << u"Lucie"_s << u"chat"_s << fiche(u"Lucie"_s) << true;
+        QTest::addRow("a new name for a pupil without code")
+            << 4 << u"Hugues"_s << QString() << fiche(u"Hugues"_s) << false;
+    }
+    void a_pupils_code_cannot_be_taken_over_by_renaming()
+    {
+        QFETCH(int, case_);
+        QFETCH(QString, tape);
+        QFETCH(QString, mot_de_passe);
+        QFETCH(QByteArray, fiche_);
+        QFETCH(bool, question);
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}, {4, {u"Hugo"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
+        QVERIFY(s.ouvre());
+        // From an empty cell, the arrows walk the entry onto the pupil's cell.
+        s.clic(case_ + 1);
+        s.touche(Qt::Key_Left);
+        QCOMPARE(s.saisie()->text(), s.w->grille().nom(case_));
+        s.saisie()->clear();
+        test::tape(s.saisie(), tape);
+        s.t.dialogues.saisies = {mot_de_passe};
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.record(0, case_), fiche_);
+        QCOMPARE(s.t.dialogues.demandes.size(), question ? 1 : 0);
+        if (question) {
+            QVERIFY(!s.t.textes.libelle(901).isEmpty());
+            QVERIFY(s.t.dialogues.demandes[0].question.startsWith(s.t.textes.libelle(901)));
+            QVERIFY(s.t.dialogues.demandes[0].masque);
+        }
+        // The code goes only with a name the teacher allowed to change.
+        const bool garde = fiche_.endsWith("AB ");
+        QCOMPARE(s.w->grille().code(case_), garde ? u"AB"_s : QString());
+        QCOMPARE(s.nom(case_)->text(), garde ? u"Léa"_s : sans_espaces(tape));
     }
 
     void a_click_selects_and_signs_the_pupil_in()
@@ -309,26 +368,34 @@ private slots:
 
     void a_pupil_code_and_the_class_password_data()
     {
+        QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("resultats"); // right click: results; left: an exercise
         QTest::addColumn<QString>("tape");
         QTest::addColumn<bool>("ouvert");
-        QTest::addRow("exercise, own code") << false << u"ab"_s << true;
-        QTest::addRow("exercise, other code") << false << u"xy"_s << false;
-        QTest::addRow("exercise, class password") << false << u"chat"_s << false;
-        QTest::addRow("exercise, nothing") << false << QString() << false;
-        QTest::addRow("results, own code") << true << u"AB"_s << true;
-        QTest::addRow("results, class password") << true << u"cHAt"_s << true;
-        QTest::addRow("results, master password") << true << u"BAVUNT"_s << false;
-        QTest::addRow("results, other code") << true << u"xy"_s << false;
-        QTest::addRow("results, nothing") << true << QString() << false;
+        const QString ab = u"AB"_s;
+        QTest::addRow("exercise, own code") << ab << false << u"ab"_s << true;
+        QTest::addRow("exercise, other code") << ab << false << u"xy"_s << false;
+        QTest::addRow("exercise, class password") << ab << false << u"chat"_s << false;
+        QTest::addRow("exercise, nothing") << ab << false << QString() << false;
+        QTest::addRow("results, own code") << ab << true << u"AB"_s << true;
+        QTest::addRow("results, class password") << ab << true << u"cHAt"_s << true;
+        QTest::addRow("results, master password") << ab << true << u"BAVUNT"_s << false;
+        QTest::addRow("results, other code") << ab << true << u"xy"_s << false;
+        QTest::addRow("results, nothing") << ab << true << QString() << false;
+        // Capitals as the family's programs make them: "ß" has none, it is not "SS".
+        const QString ss = u"SS"_s;
+        QTest::addRow("exercise, sharp s for SS") << ss << false << u"ß"_s << false;
+        QTest::addRow("results, sharp s for SS") << ss << true << u"ß"_s << false;
+        QTest::addRow("exercise, code in small letters") << ss << false << u"ss"_s << true;
     }
     void a_pupil_code_and_the_class_password()
     {
+        QFETCH(QString, code);
         QFETCH(bool, resultats);
         QFETCH(QString, tape);
         QFETCH(bool, ouvert);
         SalleTest s;
-        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}});
+        s.roster(0, {{0, {u"Léa"_s, code}}});
         s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
         s.d.ecrit(u"_bilan/EXO_00.LST"_s,
                   "00\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
@@ -343,7 +410,7 @@ private slots:
         QVERIFY(s.t.dialogues.demandes[0].masque);
         const QStringList attendu{resultats ? u"bilan"_s : u"exercice"_s};
         QCOMPARE(s.ouvertes.vues, ouvert ? attendu : QStringList());
-        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, u"AB"_s));
+        QCOMPARE(s.record(0, 0), fiche(u"Léa"_s, code));
         QVERIFY(s.t.dialogues.questions.isEmpty()); // a refusal says nothing
     }
 
@@ -400,6 +467,42 @@ private slots:
         QCOMPARE(s.record(0, 8), fiche(u"Hugo"_s));
     }
 
+    void results_that_cannot_be_deleted_are_named()
+    {
+        SalleTest s;
+        s.roster(0, {{7, {u"Zoé"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_0007.DAT"_s, "x\r\n");
+        const QString fichier = s.d.chemin(u"_bilan/EXO_0007.DAT"_s);
+        const QString dossier = s.d.chemin(u"_bilan"_s);
+        // A file its folder will not let go: a read-only folder, or for root an immutable
+        // file where the file system has that attribute.
+        const bool root = geteuid() == 0;
+        const auto rend = qScopeGuard([&] {
+            if (root)
+                QProcess::execute(u"chattr"_s, {u"-i"_s, fichier});
+            QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const bool protege =
+            root ? QProcess::execute(u"chattr"_s, {u"+i"_s, fichier}) == 0
+                 : QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
+        if (!protege)
+            QSKIP("no way here to keep a file from being deleted");
+        QVERIFY(s.ouvre());
+        s.t.dialogues.reponses = {Reponse::Oui, Reponse::Oui};
+        s.clic(7);
+        s.touche(Qt::Key_Delete);
+        // The pupil is gone as asked; the file left behind is named.
+        QCOMPARE(s.record(0, 7), libre);
+        QCOMPARE(s.w->grille().etat(7), EtatCase::Vide);
+        QVERIFY(QFile::exists(fichier));
+        QCOMPARE(s.t.dialogues.questions.size(), 3);
+        const auto& message = s.t.dialogues.questions[2];
+        QVERIFY(!s.t.textes.libelle(902).isEmpty());
+        QVERIFY(message.texte.startsWith(s.t.textes.libelle(902)));
+        QVERIFY(message.texte.contains(QDir::toNativeSeparators(fichier)));
+        QCOMPARE(message.icone, Icone::Erreur);
+    }
+
     void delete_during_the_entry_deletes_the_pupil_of_that_cell()
     {
         SalleTest s;
@@ -453,14 +556,34 @@ private slots:
         s.touche(Qt::Key_F5);
         QCOMPARE(s.nom(0)->text(), u"AB"_s);
         QVERIFY(s.couleurs(0, 4, 14));
-        s.touche(Qt::Key_F5); // back to the name, no password asked
+        s.touche(Qt::Key_F5); // back to the name, named: no password asked
         QCOMPARE(s.nom(0)->text(), u"Léa"_s);
-        QVERIFY(s.couleurs(0, 11, 1));
+        QVERIFY(s.couleurs(0, 1, 15));
+        QCOMPARE(s.w->grille().etat(0), EtatCase::Nommee);
+        QCOMPARE(s.w->grille().courant(), 0); // still the cell F6 acts on
         QCOMPARE(s.t.dialogues.demandes.size(), 2);
         s.touche(Qt::Key_F6);
         QVERIFY(s.t.dialogues.demandes[2].question.startsWith(s.t.textes.libelle(167)));
         QCOMPARE(s.record(0, 0), fiche(u"Léa"_s));
         QCOMPARE(s.w->grille().code(0), QString());
+    }
+
+    void after_the_code_was_shown_one_click_starts_nothing()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, u"AB"_s}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, codes);
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s,
+                  "00\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
+        QVERIFY(s.ouvre());
+        s.clic(0);
+        s.t.dialogues.saisies = {u"chat"_s};
+        s.touche(Qt::Key_F5);
+        s.touche(Qt::Key_F5);
+        s.clic(0); // selects again
+        QVERIFY(s.couleurs(0, 11, 1));
+        QCOMPARE(s.t.dialogues.demandes.size(), 1); // no code asked: nothing starts
+        QVERIFY(s.ouvertes.vues.isEmpty());
     }
 
     void arrows_move_between_classes()

@@ -1,4 +1,5 @@
 #include "foundation/cp1252.h"
+#include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
 #include "signin/exercices_classe.h"
@@ -75,6 +76,14 @@ private slots:
                                                << rangee(u"Féminin"_s, u"FEMININ.VEK"_s);
         QTest::addRow("empty title")
             << QByteArray() << u"VIDE.VEK"_s << rangee(QString(), u"VIDE.VEK"_s);
+        // Only capitals of one Windows-1252 character: the row still names its file and can
+        // still be stored in a class list.
+        QTest::addRow("sharp s has no capital")
+            << QByteArray("Rue") << u"straße.vek"_s << rangee(u"Rue"_s, u"STRAßE.VEK"_s);
+        QTest::addRow("micro sign stays")
+            << QByteArray("Mesures") << u"µm.vek"_s << rangee(u"Mesures"_s, u"µM.VEK"_s);
+        QTest::addRow("accents and y diaeresis")
+            << QByteArray("Noms") << u"éÿ.vek"_s << rangee(u"Noms"_s, u"ÉŸ.VEK"_s);
     }
     void exercise_rows()
     {
@@ -83,7 +92,8 @@ private slots:
         QFETCH(QString, ligne);
         exercice(fichier, premiere_ligne);
         QCOMPARE(ligne_exercice(exo(), fichier), std::optional<QString>(ligne));
-        QCOMPARE(fichier_de_ligne(ligne), fichier.toUpper());
+        QVERIFY(fichier_existe(exo() + u'/' + fichier_de_ligne(ligne)));
+        QVERIFY(cp1252::encode(ligne));
     }
 
     void no_row_for_a_file_that_cannot_be_read_or_lies_elsewhere()
@@ -214,11 +224,34 @@ private slots:
         QCOMPARE(m_g.option_impression, 1);
     }
 
-    void rows_sort_without_regard_to_case()
+    void rows_sort_for_a_reader_data()
     {
-        QStringList l{u"b"_s, u"C"_s, u"a"_s, u"B"_s};
-        trie_lignes(l);
-        QCOMPARE(l, QStringList({u"a"_s, u"B"_s, u"b"_s, u"C"_s}));
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("triees");
+        QTest::addRow("without regard to case") << QStringList{u"b"_s, u"C"_s, u"a"_s, u"B"_s}
+                                                << QStringList{u"a"_s, u"B"_s, u"b"_s, u"C"_s};
+        QTest::addRow("accented capitals among the letters")
+            << QStringList{rangee(u"Zoo"_s, u"ZOO.VEK"_s), rangee(u"Écrire"_s, u"ECRIRE.VEK"_s),
+                           rangee(u"Ours"_s, u"OURS.VEK"_s)}
+            << QStringList{rangee(u"Écrire"_s, u"ECRIRE.VEK"_s), rangee(u"Ours"_s, u"OURS.VEK"_s),
+                           rangee(u"Zoo"_s, u"ZOO.VEK"_s)};
+        QTest::addRow("accents and case do not split a title")
+            << QStringList{rangee(u"Été"_s, u"B.VEK"_s), rangee(u"ete"_s, u"A.VEK"_s),
+                           rangee(u"Etre"_s, u"C.VEK"_s)}
+            << QStringList{rangee(u"ete"_s, u"A.VEK"_s), rangee(u"Été"_s, u"B.VEK"_s),
+                           rangee(u"Etre"_s, u"C.VEK"_s)};
+        QTest::addRow("same title, by file name")
+            << QStringList{rangee(u"Même"_s, u"ÉTÉ.VEK"_s), rangee(u"même"_s, u"ZOO.VEK"_s),
+                           rangee(u"Même"_s, u"ABC.VEK"_s)}
+            << QStringList{rangee(u"Même"_s, u"ABC.VEK"_s), rangee(u"Même"_s, u"ÉTÉ.VEK"_s),
+                           rangee(u"même"_s, u"ZOO.VEK"_s)};
+    }
+    void rows_sort_for_a_reader()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, triees);
+        trie_lignes(lignes);
+        QCOMPARE(lignes, triees);
     }
 };
 

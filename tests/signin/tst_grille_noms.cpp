@@ -98,10 +98,12 @@ private slots:
         QCOMPARE(g.legende(0), u"Léa"_s);
         QCOMPARE(g.etat(1), EtatCase::Choisie);
         QCOMPARE(g.case_code(), -1);
-        // Hiding the code goes back to the state it was shown from.
+        // Hiding the code leaves the cell named: selected, showing its code, then named.
         g.montre_code();
         g.cache_code();
-        QCOMPARE(g.etat(1), EtatCase::Choisie);
+        QCOMPARE(g.etat(1), EtatCase::Nommee);
+        QCOMPARE(g.legende(1), u"Hugo"_s);
+        QCOMPARE(g.courant(), 1);
         g.montre_code();
         g.deselectionne();
         QCOMPARE(g.etat(1), EtatCase::Nommee);

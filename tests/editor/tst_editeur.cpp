@@ -1,0 +1,832 @@
+#include "editor/editeur.h"
+#include "exercise/lecture_exercice.h"
+#include "foundation/cp1252.h"
+#include "foundation/demarrage.h"
+#include "support/contexte_test.h"
+#include "support/deploiement_test.h"
+#include "support/modal.h"
+#include "support/octets.h"
+#include "ui/echelle.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+using test::lit;
+
+namespace {
+
+QString indice(const QString& nom, int i)
+{
+    return nom + u'(' + QString::number(i) + u')';
+}
+
+QByteArray lignes_crlf(const QStringList& lignes)
+{
+    QByteArray o;
+    for (const QString& l : lignes)
+        o += *cp1252::encode(l) + "\r\n";
+    return o;
+}
+
+// A double click on a row, as the mouse gives it: a click, then the double click.
+void double_clic(QListWidget* liste, QListWidgetItem* item)
+{
+    const QPoint p = liste->visualItemRect(item).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
+}
+
+// Types characters one key at a time, as the keyboard sends them (accented ones included).
+void tape(QWidget* w, const QString& texte)
+{
+    for (QChar c : texte) {
+        const int touche = c.toUpper().unicode();
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &appui);
+        QApplication::sendEvent(w, &relache);
+    }
+}
+
+// A failed check leaves the action early: the dialog must not stay open over the test.
+struct Fermeture {
+    QPointer<QWidget> d;
+    ~Fermeture()
+    {
+        if (d && d->isVisible())
+            d->close();
+    }
+};
+
+// A school's disk with the demo and its exercises; the editor opened as the settings do.
+struct Atelier {
+    test::DeploiementTest d{true, true};
+    test::ContexteTest t;
+    std::unique_ptr<Editeur> w;
+    QString courant_avant = QDir::currentPath();
+
+    Atelier()
+    {
+        if (demarre(t.g, t.textes, d.programme()) != EchecDemarrage::Aucun)
+            qFatal("the test deployment does not start");
+    }
+    ~Atelier() { QDir::setCurrent(courant_avant); }
+
+    Editeur& ouvre(const QString& reponse = {})
+    {
+        t.g.reponse = reponse;
+        w = std::make_unique<Editeur>(t.ctx);
+        w->show();
+        return *w;
+    }
+
+    QString exo(const QString& nom) const { return d.chemin(u"EXO/"_s + nom); }
+
+    template <typename T = QWidget> T* c(const QString& nom) const
+    {
+        auto* x = w->findChild<T*>(nom);
+        if (!x)
+            qWarning("no control %s", qPrintable(nom));
+        return x;
+    }
+    QLineEdit* gauche(int i) const { return c<QLineEdit>(indice(u"saisie_gauche"_s, i)); }
+    QLineEdit* droite(int i) const { return c<QLineEdit>(indice(u"saisie_droite"_s, i)); }
+    QAction* action(const QString& nom) const { return c<QAction>(nom); }
+    QMenu* menu(const QString& nom) const { return c<QMenu>(nom); }
+
+    // Opens the File menu (which stores the page) and chooses an item, as the teacher does.
+    void fichier(const QString& article)
+    {
+        emit menu(u"Menu_Fichier"_s)->aboutToShow();
+        QAction* a = action(article);
+        QVERIFY2(a->isEnabled(), qPrintable(article));
+        a->trigger();
+    }
+    void rangee(int i, const QString& g, const QString& dr)
+    {
+        gauche(i)->setText(g);
+        droite(i)->setText(dr);
+    }
+    void page_suivante() { QTest::mouseClick(c(u"btn_pageSuivante"_s), Qt::LeftButton); }
+    void page_precedente() { QTest::mouseClick(c(u"btn_pagePrécédente"_s), Qt::LeftButton); }
+    QString titre() const { return t.textes.libelle(330) + u" : "_s; }
+};
+
+} // namespace
+
+// The editor window: its three modes, its pages, and the File menu with its two dialogs.
+class TestEditeur final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+
+    void the_window_has_its_menus_boxes_and_default_font()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(a.menu(u"Menu_Fichier"_s)->title(), a.t.textes.libelle(350));
+        QCOMPARE(a.menu(u"M_Edition"_s)->title(), a.t.textes.libelle(360));
+        QCOMPARE(a.menu(u"M_Police"_s)->title(), a.t.textes.libelle(370));
+        auto noms = [](QMenu* m) {
+            QStringList n;
+            for (QAction* x : m->actions())
+                n << x->objectName();
+            return n;
+        };
+        QCOMPARE(noms(a.menu(u"Menu_Fichier"_s)),
+                 (QStringList{u"btn_Nouveau"_s, u"btn_ouvrir"_s, u"btn_importer"_s, u"m_t1"_s,
+                              u"Btn_Enregistrer"_s, u"Btn_Enregistrersous"_s, u"m_t2"_s,
+                              u"btn_Quitter"_s}));
+        QCOMPARE(noms(a.menu(u"M_Edition"_s)),
+                 (QStringList{u"btn_couper"_s, u"btn_copier"_s, u"btn_coller"_s, u"m_t3"_s,
+                              u"btn_couperPage"_s, u"btn_copierPage"_s, u"btn_collerPage"_s}));
+        QCOMPARE(noms(a.menu(u"M_Police"_s)),
+                 (QStringList{u"btn_police(0)"_s, u"btn_police(1)"_s, u"btn_police(2)"_s, u"mb"_s,
+                              u"btn_gras"_s, u"mc"_s, u"btn_taille(0)"_s, u"btn_taille(1)"_s,
+                              u"btn_taille(2)"_s, u"m_t4"_s, u"btn_allemand"_s, u"btn_espagnol"_s,
+                              u"btn_français"_s}));
+        QCOMPARE(a.action(u"btn_couper"_s)->shortcut(), QKeySequence(u"Ctrl+X"_s));
+        QCOMPARE(a.action(u"btn_copier"_s)->shortcut(), QKeySequence(u"Ctrl+C"_s));
+        QCOMPARE(a.action(u"btn_coller"_s)->shortcut(), QKeySequence(u"Ctrl+V"_s));
+        QCOMPARE(a.action(u"btn_police(1)"_s)->text(), u"Times New Roman"_s);
+        QCOMPARE(a.action(u"Btn_Enregistrersous"_s)->text(), a.t.textes.libelle(353));
+        // Loading leaves font 0, bold and the medium size checked, and nothing else.
+        QStringList coches;
+        for (QAction* x : a.menu(u"M_Police"_s)->actions())
+            if (x->isChecked())
+                coches << x->objectName();
+        QCOMPARE(coches, (QStringList{u"btn_police(0)"_s, u"btn_gras"_s, u"btn_taille(1)"_s}));
+        for (int i = 0; i < Editeur::rangs; ++i) {
+            for (QLineEdit* s : {a.gauche(i), a.droite(i)}) {
+                QVERIFY(s);
+                QCOMPARE(s->font().family(), u"Arial"_s);
+                QVERIFY(s->font().bold());
+            }
+        }
+        QCOMPARE(a.gauche(0)->font().pixelSize(), ui::px(9.75 * 20));
+        QCOMPARE(a.c<QLabel>(u"Etiqu_page"_s)->text(), u"1"_s);
+        QVERIFY(!a.c(u"support_aide"_s)->isVisible());
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(!a.c(indice(u"btn_car"_s, i))->isVisible());
+        // The title and instruction boxes keep their own fonts.
+        QCOMPARE(a.c(u"Saisie_titre"_s)->font().family(), u"Courier New"_s);
+    }
+
+    void font_choices_apply_to_the_entry_boxes_only()
+    {
+        Atelier a;
+        a.ouvre();
+        const int moyen = a.gauche(0)->font().pixelSize();
+        a.action(u"btn_police(2)"_s)->trigger();
+        a.action(u"btn_gras"_s)->trigger();
+        a.action(u"btn_taille(2)"_s)->trigger();
+        QVERIFY(a.action(u"btn_police(2)"_s)->isChecked());
+        QVERIFY(!a.action(u"btn_police(0)"_s)->isChecked());
+        QVERIFY(!a.action(u"btn_gras"_s)->isChecked());
+        QVERIFY(a.action(u"btn_taille(2)"_s)->isChecked());
+        QVERIFY(!a.action(u"btn_taille(1)"_s)->isChecked());
+        const QFont f = a.droite(7)->font();
+        QCOMPARE(f.family(), u"Courier New"_s);
+        QVERIFY(!f.bold());
+        QVERIFY(f.pixelSize() > moyen);
+        QCOMPARE(a.c(u"saisie_consigne"_s)->font().family(), u"Arial"_s);
+        QVERIFY(a.c(u"saisie_consigne"_s)->font().bold());
+        // Choosing the font already checked keeps it checked.
+        a.action(u"btn_police(2)"_s)->trigger();
+        QVERIFY(a.action(u"btn_police(2)"_s)->isChecked());
+    }
+
+    void pages_are_stored_when_turned_and_the_arrows_stop_at_1_and_10()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        auto* precedente = a.c<QPushButton>(u"btn_pagePrécédente"_s);
+        auto* suivante = a.c<QPushButton>(u"btn_pageSuivante"_s);
+        QVERIFY(!precedente->isEnabled());
+        QVERIFY(suivante->isEnabled());
+        a.rangee(0, u" a "_s, u" b "_s);
+        a.rangee(1, u"gauche seule"_s, QString());
+        a.rangee(2, u"x|y"_s, u"z"_s);
+        a.page_suivante();
+        QCOMPARE(w.page_editeur(), 2);
+        QCOMPARE(a.c<QLabel>(u"Etiqu_page"_s)->text(), u"2"_s);
+        QVERIFY(a.gauche(0)->text().isEmpty());
+        QCOMPARE(w.lignes_pages().ligne(1, 1), u"a |b"_s);
+        QCOMPARE(w.lignes_pages().ligne(2, 1), QString());
+        QCOMPARE(w.lignes_pages().ligne(3, 1), u"x|y|z"_s);
+        a.page_precedente();
+        QCOMPARE(a.gauche(0)->text(), u"a "_s);
+        QCOMPARE(a.droite(0)->text(), u"b"_s);
+        QVERIFY(a.gauche(1)->text().isEmpty());
+        QVERIFY(a.droite(1)->text().isEmpty());
+        QCOMPARE(a.gauche(2)->text(), u"x"_s);
+        QCOMPARE(a.droite(2)->text(), u"y|z"_s);
+        QVERIFY(!precedente->isEnabled());
+        // Empty pages can be walked through up to page 10, no further.
+        for (int p = 2; p <= 10; ++p)
+            a.page_suivante();
+        QCOMPARE(w.page_editeur(), 10);
+        QVERIFY(!suivante->isEnabled());
+        QVERIFY(precedente->isEnabled());
+        // A double click on an arrow turns one page, not two.
+        QTest::mouseDClick(precedente, Qt::LeftButton);
+        QVERIFY(w.page_editeur() >= 8);
+        const int apres = w.page_editeur();
+        QTest::mouseClick(precedente, Qt::LeftButton);
+        QCOMPARE(w.page_editeur(), apres - 1);
+    }
+
+    void single_line_boxes_refuse_line_breaks()
+    {
+        Atelier a;
+        a.ouvre();
+        for (const QString& nom : {u"Saisie_titre"_s, u"saisie_consigne"_s, u"saisie_gauche(3)"_s,
+                                   u"saisie_droite(11)"_s}) {
+            auto* s = a.c<QLineEdit>(nom);
+            s->setFocus();
+            s->insert(u"un"_s);
+            s->insert(u"\r\ndeux"_s);
+            s->insert(u"\ntrois"_s);
+            s->insert(u"Ωmega"_s);
+            QTest::keyClick(s, Qt::Key_Return);
+            s->insert(u" quatre"_s);
+            QCOMPARE(s->text(), u"un quatre"_s);
+        }
+        // What a file gave a box (a tab) does not stop typing in it.
+        a.gauche(0)->setText(u"a\tb"_s);
+        a.gauche(0)->setCursorPosition(4);
+        a.gauche(0)->insert(u"c"_s);
+        QCOMPARE(a.gauche(0)->text(), u"a\tbc"_s);
+    }
+
+    void a_new_exercise_gets_a_free_name_and_asks_only_for_a_first_row()
+    {
+        Atelier a;
+        a.d.ecrit(u"EXO/baba.vek"_s, "deja la\r\n");
+        a.t.hasard.tirages = {0, 0, 0, 0, 0.125, 0.25, 0.375, 0.75};
+        Editeur& w = a.ouvre();
+        QCOMPARE(a.t.g.reponse, a.exo(u"FEKY.VEK"_s));
+        QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"FEKY.VEK"_s).toUpper());
+        QCOMPARE(a.t.hasard.amorces, 1);
+        QVERIFY(!a.d.existe(u"EXO/FEKY.VEK"_s)); // New writes nothing
+
+        // Text on page 2 only, and a first row with one side: dropped without a question.
+        a.rangee(0, u"seul"_s, QString());
+        a.page_suivante();
+        a.rangee(0, u"deux|"_s, u"two"_s);
+        a.t.hasard.tirages = {0.625, 0.25, 0.875, 0.5};
+        a.fichier(u"btn_Nouveau"_s);
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+        QCOMPARE(a.t.g.reponse, a.exo(u"REWO.VEK"_s));
+        QCOMPARE(w.page_editeur(), 1);
+        QCOMPARE(w.lignes_pages().ligne(1, 2), QString());
+
+        // A first row: the question; No keeps everything.
+        a.rangee(0, u"un"_s, u"one"_s);
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Titre"_s);
+        a.t.dialogues.reponses = {Reponse::Non};
+        a.fichier(u"btn_Nouveau"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions[0].texte, a.t.textes.libelle(341));
+        QCOMPARE(a.t.dialogues.questions[0].titre, a.t.textes.libelle(330));
+        QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::OuiNonAnnuler);
+        QCOMPARE(a.t.g.reponse, a.exo(u"REWO.VEK"_s));
+        QCOMPARE(a.gauche(0)->text(), u"un"_s);
+        // Yes empties the document, but not the page clipboard.
+        w.lignes_pages().ligne(4, PagesEditeur::page_presse_papiers) = u"copie|copy"_s;
+        a.t.dialogues.reponses = {Reponse::Oui};
+        a.fichier(u"btn_Nouveau"_s);
+        QVERIFY(a.gauche(0)->text().isEmpty());
+        QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+        QVERIFY(a.t.g.reponse != a.exo(u"REWO.VEK"_s));
+        QCOMPARE(w.lignes_pages().ligne(4, PagesEditeur::page_presse_papiers), u"copie|copy"_s);
+    }
+
+    void save_is_offered_only_with_a_title_and_a_first_row()
+    {
+        Atelier a;
+        a.ouvre();
+        auto* enregistrer = a.action(u"Btn_Enregistrer"_s);
+        auto* sous = a.action(u"Btn_Enregistrersous"_s);
+        auto* menu = a.menu(u"Menu_Fichier"_s);
+        emit menu->aboutToShow();
+        QVERIFY(!enregistrer->isEnabled());
+        QVERIFY(!sous->isEnabled());
+        a.rangee(0, u"a"_s, u"b"_s);
+        emit menu->aboutToShow();
+        QVERIFY(!enregistrer->isEnabled());
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"  "_s); // blanks count as a title
+        emit menu->aboutToShow();
+        QVERIFY(enregistrer->isEnabled());
+        QVERIFY(sous->isEnabled());
+        QVERIFY(a.action(u"btn_Nouveau"_s)->isEnabled());
+        a.rangee(0, u"a"_s, QString());
+        emit menu->aboutToShow();
+        QVERIFY(!enregistrer->isEnabled());
+    }
+
+    void a_typed_exercise_saves_to_the_expected_bytes_and_plays_the_same()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        auto* titre = a.c<QLineEdit>(u"Saisie_titre"_s);
+        titre->setFocus();
+        QTest::keyClicks(titre, u"  Les saisons "_s);
+        a.c<QLineEdit>(u"saisie_consigne"_s)->setText(u" Relie chaque saison à son mois. "_s);
+        a.rangee(0, u"l'hiver"_s, u"décembre"_s);
+        a.rangee(1, u" le printemps "_s, u" mars "_s);
+        a.rangee(2, u"l'été"_s, QString());
+        a.rangee(3, u"x|y"_s, u"z"_s);
+        a.page_suivante();
+        a.rangee(5, u"l'automne"_s, u"octobre"_s);
+        a.page_suivante();
+        a.page_suivante(); // an empty page 3 between
+        a.rangee(11, u"  "_s, u"rien"_s);
+        a.c<QPlainTextEdit>(u"saisie_aide"_s)
+            ->setPlainText(u"Pense au calendrier.\n\nQuatre saisons."_s);
+        a.action(u"btn_police(2)"_s)->trigger();
+        a.action(u"btn_gras"_s)->trigger();
+        a.action(u"btn_taille(2)"_s)->trigger();
+        QVERIFY(!a.c<QCheckBox>(u"Coche_aide"_s)->isChecked()); // help saved all the same
+        const QString cible = a.t.g.reponse;
+        const QString legende = w.windowTitle();
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 0);
+        QCOMPARE(lit(cible), lit(test::fixture(__FILE__, u"saisons.vek"_s)));
+        QCOMPARE(w.windowTitle(), legende);
+        QCOMPARE(a.t.g.reponse, cible);
+
+        // The board reads the same exercise.
+        const ExerciceLu e = lire_exercice(cible);
+        QCOMPARE(e.erreur, ErreurFichier::Aucune);
+        QCOMPARE(e.titre, u"Les saisons"_s);
+        QCOMPARE(e.pages[0][0], u"l'hiver|décembre"_s);
+        QCOMPARE(e.pages[0][1], u"le printemps |mars"_s);
+        QCOMPARE(e.pages[0][2], u"x|y|z"_s);
+        QCOMPARE(e.pages[1][0], u"l'automne|octobre"_s);
+        QCOMPARE(e.nb_items, 4);
+        QCOMPARE(e.consigne, u"Relie chaque saison à son mois."_s);
+        QCOMPARE(e.aide.value_or(QString()), u"Pense au calendrier.\r\n\r\nQuatre saisons."_s);
+        QCOMPARE(e.police, 2);
+        QVERIFY(!e.gras);
+        QCOMPARE(e.taille, 2);
+
+        // Opened again for editing, it shows what was typed, closed up.
+        Atelier b;
+        Editeur& v = b.ouvre(u"1"_s + cible);
+        QCOMPARE(b.t.g.reponse, cible);
+        QCOMPARE(v.windowTitle(), b.titre() + cible.toUpper());
+        QCOMPARE(b.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Les saisons"_s);
+        QCOMPARE(b.gauche(1)->text(), u"le printemps "_s);
+        QCOMPARE(b.droite(2)->text(), u"y|z"_s);
+        QCOMPARE(b.c<QPlainTextEdit>(u"saisie_aide"_s)->toPlainText(),
+                 u"Pense au calendrier.\n\nQuatre saisons."_s);
+        QVERIFY(b.action(u"btn_police(2)"_s)->isChecked());
+        QVERIFY(!b.action(u"btn_gras"_s)->isChecked());
+        QVERIFY(b.action(u"btn_taille(2)"_s)->isChecked());
+        QCOMPARE(b.gauche(0)->font().family(), u"Courier New"_s);
+        b.page_suivante();
+        QCOMPARE(b.gauche(0)->text(), u"l'automne"_s);
+    }
+
+    void edit_mode_reads_as_the_file_says_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<int>("police");
+        QTest::addColumn<int>("rangee");
+        QTest::addColumn<QString>("gauche");
+        QTest::addColumn<QString>("droite");
+        QStringList quatorze{u"T"_s};
+        for (int i = 1; i <= 14; ++i)
+            quatorze << u"g%1|d%1"_s.arg(i);
+        QTest::addRow("fourteen entries: the 14th on row 12")
+            << quatorze << 0 << 11 << u"g14"_s << u"d14"_s;
+        QTest::addRow("@P12 selects font 2")
+            << QStringList{u"T"_s, u"a|b"_s, u"@P12"_s} << 2 << 0 << u"a"_s << u"b"_s;
+        QTest::addRow("an entry without a bar shows as an empty row")
+            << QStringList{u"T"_s, u"sans barre"_s, u"@P1"_s} << 1 << 0 << QString() << QString();
+    }
+    void edit_mode_reads_as_the_file_says()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(int, police);
+        QFETCH(int, rangee);
+        QFETCH(QString, gauche);
+        QFETCH(QString, droite);
+        Atelier a;
+        a.d.ecrit(u"EXO/LU.VEK"_s, lignes_crlf(lignes));
+        a.ouvre(u"1"_s + a.exo(u"LU.VEK"_s));
+        QCOMPARE(a.gauche(rangee)->text(), gauche);
+        QCOMPARE(a.droite(rangee)->text(), droite);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(a.action(indice(u"btn_police"_s, i))->isChecked(), i == police);
+        QCOMPARE(a.gauche(0)->font().family(), a.t.textes.libelle(377 + police));
+    }
+
+    void edit_mode_saves_a_file_it_cannot_write_under_its_name_in_the_exercise_folder()
+    {
+        Atelier a;
+        // Absent: an empty document, the caption with the path in capitals.
+        Editeur& w = a.ouvre(u"1"_s + a.d.ecole() + u"/ailleurs/absent.vek"_s);
+        QCOMPARE(a.t.g.reponse, a.exo(u"absent.vek"_s));
+        QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"absent.vek"_s).toUpper());
+        QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+
+        // Read-only elsewhere: read and shown, saved into the exercise folder.
+        Atelier b;
+        b.d.ecrit(u"../prof/FIGE.VEK"_s, "Fig\xe9\r\nun|one\r\n-----\r\n");
+        const QString fige = b.d.ecole() + u"/prof/FIGE.VEK"_s;
+        QFile::setPermissions(fige, QFile::ReadOwner);
+        b.ouvre(u"1"_s + fige);
+        QCOMPARE(b.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Figé"_s);
+        QCOMPARE(b.t.g.reponse, b.exo(u"FIGE.VEK"_s));
+        b.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(b.d.existe(u"EXO/FIGE.VEK"_s));
+        QCOMPARE(lit(fige), QByteArray("Fig\xe9\r\nun|one\r\n-----\r\n"));
+    }
+
+    void view_mode_shows_every_page_and_changes_nothing()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre(u"0"_s + a.exo(u"ANIMAUX.VEK"_s));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(),
+                 a.t.textes.libelle(332) + u" : "_s + a.exo(u"ANIMAUX.VEK"_s).toUpper());
+        QCOMPARE(a.t.g.reponse, a.exo(u"ANIMAUX.VEK"_s));
+        QVERIFY(!a.menu(u"M_Edition"_s)->menuAction()->isVisible());
+        QVERIFY(!a.menu(u"M_Police"_s)->menuAction()->isVisible());
+        QStringList visibles;
+        for (QAction* x : a.menu(u"Menu_Fichier"_s)->actions())
+            if (x->isVisible())
+                visibles << x->objectName();
+        QCOMPARE(visibles, QStringList{u"btn_Quitter"_s});
+        QVERIFY(a.c<QLabel>(u"Etiqu_explic"_s)->text().contains(a.t.textes.libelle(872)));
+        QVERIFY(!a.c(u"Saisie_titre"_s)->isEnabled());
+        QVERIFY(!a.c(u"saisie_consigne"_s)->isEnabled());
+        QVERIFY(!a.c(u"saisie_aide"_s)->isEnabled());
+        QVERIFY(!a.gauche(4)->isEnabled());
+        QVERIFY(!a.droite(11)->isEnabled());
+        QVERIFY(!a.gauche(0)->text().isEmpty());
+        // The pages and the help can still be looked at.
+        a.page_suivante();
+        QCOMPARE(w.page_editeur(), 2);
+        QTest::mouseClick(a.c(u"Coche_aide"_s), Qt::LeftButton);
+        QVERIFY(a.c(u"support_aide"_s)->isVisible());
+        // Quit closes at once, with a first row and no question.
+        const QByteArray avant = lit(a.exo(u"ANIMAUX.VEK"_s));
+        a.fichier(u"btn_Quitter"_s);
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
+    }
+
+    void quit_asks_only_when_the_first_row_holds_an_entry()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        a.rangee(0, u"a"_s, u"b"_s);
+        a.t.dialogues.reponses = {Reponse::Annuler};
+        a.fichier(u"btn_Quitter"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QVERIFY(w.isVisible());
+        QCOMPARE(a.gauche(0)->text(), u"a"_s);
+        a.t.dialogues.reponses = {Reponse::Oui};
+        a.fichier(u"btn_Quitter"_s);
+        QVERIFY(!w.isVisible());
+
+        Atelier b;
+        Editeur& v = b.ouvre();
+        b.page_suivante();
+        b.rangee(0, u"page 2"_s, u"seulement"_s);
+        b.fichier(u"btn_Quitter"_s);
+        QVERIFY(b.t.dialogues.questions.isEmpty());
+        QVERIFY(!v.isVisible());
+    }
+
+    void save_onto_a_read_only_file_writes_nothing()
+    {
+        Atelier a;
+        QFile::setPermissions(a.exo(u"ANIMAUX.VEK"_s), QFile::ReadOwner);
+        const QByteArray avant = lit(a.exo(u"ANIMAUX.VEK"_s));
+        a.ouvre(u"1"_s + a.exo(u"ANIMAUX.VEK"_s));
+        // Already in the exercise folder: it stays the target, and Save refuses it.
+        QCOMPARE(a.t.g.reponse, a.exo(u"ANIMAUX.VEK"_s));
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Changé"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions[0].texte, a.t.textes.libelle(347));
+        QCOMPARE(a.t.dialogues.questions[0].titre, a.t.textes.libelle(348));
+        QCOMPARE(a.t.dialogues.questions[0].icone, Icone::Erreur);
+        QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::Ok);
+        QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
+        QCOMPARE(a.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Changé"_s);
+    }
+
+    void a_save_that_cannot_write_says_which_file_and_keeps_the_document()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Titre"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        const QString perdu = a.d.chemin(u"disparu/ICI.VEK"_s);
+        a.t.g.reponse = perdu;
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QVERIFY(a.t.dialogues.questions[0].texte.startsWith(a.t.textes.libelle(920)));
+        QVERIFY(a.t.dialogues.questions[0].texte.endsWith(perdu));
+        QVERIFY(!QFile::exists(perdu));
+        QCOMPARE(a.t.g.reponse, perdu);
+        QCOMPARE(a.gauche(0)->text(), u"a"_s);
+        QVERIFY(w.isVisible());
+
+        // A character that the file cannot hold (typed in the help) is named, nothing written.
+        a.t.g.reponse = a.exo(u"GREC.VEK"_s);
+        a.c<QPlainTextEdit>(u"saisie_aide"_s)->setPlainText(u"alpha α"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 2);
+        QVERIFY(a.t.dialogues.questions[1].texte.startsWith(a.t.textes.libelle(921)));
+        QVERIFY(a.t.dialogues.questions[1].texte.contains(u'α'));
+        QVERIFY(!a.d.existe(u"EXO/GREC.VEK"_s));
+    }
+
+    void save_as_takes_capitals_asks_before_overwriting_and_cancel_restores()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Mon exercice"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        const QString avant = a.t.g.reponse;
+        const QString legende = w.windowTitle();
+
+        // Cancel: the target and the caption are as before.
+        bool vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            QCOMPARE(d->objectName(), u"enregistrer"_s);
+            QCOMPARE(d->windowTitle(), a.t.textes.libelle(353));
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            QCOMPARE(nom->text(), QFileInfo(avant).fileName());
+            QVERIFY(nom->hasFocus());
+            auto* liste = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            QCOMPARE(liste->count(), 8); // the demo's exercises
+            QTest::mouseClick(test::controle(d, u"btn_annuler"_s), Qt::LeftButton);
+        });
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.reponse, avant);
+        QCOMPARE(w.windowTitle(), legende);
+        QVERIFY(!QFile::exists(avant));
+
+        // Typing: capitals, refused characters, twelve at most.
+        vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            nom->clear();
+            tape(nom, u"mé s_1"_s);
+            QCOMPARE(nom->text(), u"MS_1"_s);
+            tape(nom, u".vekabcdefg"_s);
+            QCOMPARE(nom->text(), u"MS_1.VEKABCD"_s); // the 13th is refused
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QCOMPARE(nom->text(), u"MS_1.VEK"_s);
+            QTest::keyClick(nom, Qt::Key_Return); // dropped: Enter is no OK here
+            QVERIFY(d->isVisible());
+            QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+        });
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.reponse, a.exo(u"MS_1.VEK"_s));
+        QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"MS_1.VEK"_s).toUpper());
+        QVERIFY(a.d.existe(u"EXO/MS_1.VEK"_s));
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+
+        // An existing file: the question; No keeps the target and the file.
+        const QByteArray animaux = lit(a.exo(u"ANIMAUX.VEK"_s));
+        auto choisit_animaux = [&] {
+            test::quand_modal([&](QWidget* d) {
+                const Fermeture garde{d};
+                auto* liste = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+                const auto trouves = liste->findItems(u"ANIMAUX.VEK"_s, Qt::MatchExactly);
+                QCOMPARE(trouves.size(), 1);
+                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                                  liste->visualItemRect(trouves[0]).center());
+                QCOMPARE(d->findChild<QLineEdit*>(u"saisie_nom"_s)->text(), u"ANIMAUX.VEK"_s);
+                QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+            });
+        };
+        a.t.dialogues.reponses = {Reponse::Non};
+        choisit_animaux();
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions[0].texte,
+                 a.exo(u"ANIMAUX.VEK"_s) + u' ' + a.t.textes.libelle(342));
+        QCOMPARE(a.t.dialogues.questions[0].icone, Icone::Erreur);
+        QCOMPARE(a.t.g.reponse, a.exo(u"MS_1.VEK"_s));
+        QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), animaux);
+        // Yes replaces it.
+        a.t.dialogues.reponses = {Reponse::Oui};
+        choisit_animaux();
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QCOMPARE(a.t.g.reponse, a.exo(u"ANIMAUX.VEK"_s));
+        QVERIFY(lit(a.exo(u"ANIMAUX.VEK"_s)).startsWith("Mon exercice\r\na|b\r\n"));
+
+        // A read-only file, answered Yes: refused, yet target and caption take the new name.
+        a.d.ecrit(u"EXO/FIGE.VEK"_s, "fige\r\n");
+        QFile::setPermissions(a.exo(u"FIGE.VEK"_s), QFile::ReadOwner);
+        a.t.dialogues.reponses = {Reponse::Oui};
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            nom->clear();
+            tape(nom, u"fige.vek"_s);
+            QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+        });
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QCOMPARE(a.t.dialogues.questions.last().texte, a.t.textes.libelle(347));
+        QCOMPARE(lit(a.exo(u"FIGE.VEK"_s)), QByteArray("fige\r\n"));
+        QCOMPARE(a.t.g.reponse, a.exo(u"FIGE.VEK"_s));
+        QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"FIGE.VEK"_s).toUpper());
+    }
+
+    void a_save_as_name_that_cannot_be_made_keeps_the_dialog_open()
+    {
+        Atelier a;
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"T"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        // A folder of that name stands in the way: the name cannot be made.
+        QVERIFY(QDir().mkpath(a.exo(u"DOSSIER.VEK"_s)));
+        bool ferme = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            nom->clear();
+            tape(nom, u"dossier.vek"_s);
+            QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+            QVERIFY(d->isVisible());
+            QCOMPARE(a.t.dialogues.questions.size(), 1);
+            QCOMPARE(a.t.dialogues.questions[0].texte, a.t.textes.libelle(343));
+            QCOMPARE(nom->text(), u"DOSSIER.VEK"_s);
+            QTest::keyClick(nom, Qt::Key_Escape);
+            ferme = !d->isVisible();
+        });
+        const QString avant = a.t.g.reponse;
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QVERIFY(ferme);
+        QCOMPARE(a.t.g.reponse, avant);
+        QVERIFY(QFileInfo(a.exo(u"DOSSIER.VEK"_s)).isDir());
+    }
+
+    void open_reads_the_chosen_file_and_save_writes_it_back_even_after_a_folder_change()
+    {
+        Atelier a;
+        a.d.ecrit(u"../prof/classe.vek"_s, "Mes mots\r\nun|one\r\n-----\r\n@G1\r\n");
+        const QString dossier = a.d.ecole() + u"/prof"_s;
+        Editeur& w = a.ouvre();
+        const QString nouveau = a.t.g.reponse;
+        bool vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            QCOMPARE(d->objectName(), u"ouvre"_s);
+            QCOMPARE(d->windowTitle(), a.t.textes.libelle(338));
+            QCOMPARE(a.t.g.demande_fichier, u"1"_s);
+            QVERIFY(!d->findChild<QCheckBox*>(u"Coche_convertir"_s)->isChecked());
+            QCOMPARE(d->findChild<QLineEdit*>(u"saisie_filtre"_s)->text(), u"*.VEK"_s);
+            // Open starts in the exercise folder.
+            auto* chemin = d->findChild<QLabel*>(u"Etiq_chemin"_s);
+            QCOMPARE(QDir(chemin->text()).canonicalPath(), QDir(a.exo(QString())).canonicalPath());
+            auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            QCOMPARE(fichiers->count(), 8);
+            // OK with no file chosen: nothing happens.
+            QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+            QVERIFY(d->isVisible());
+            // Into the teacher's folder: double click in the folder list.
+            auto* dossiers = d->findChild<QListWidget*>(u"liste_répertoires"_s);
+            auto* lecteurs = d->findChild<QComboBox*>(u"liste_lecteurs"_s);
+            QVERIFY(lecteurs->findData(QDir::rootPath()) >= 0);
+            QVERIFY(lecteurs->findData(QDir::homePath()) >= 0);
+            QListWidgetItem* ecole = nullptr;
+            for (int i = 0; i < dossiers->count(); ++i)
+                if (dossiers->item(i)->text().trimmed() == u"Ecole"_s)
+                    ecole = dossiers->item(i);
+            QVERIFY(ecole);
+            double_clic(dossiers, ecole);
+            const auto prof = dossiers->findItems(u"prof"_s, Qt::MatchEndsWith);
+            QCOMPARE(prof.size(), 1);
+            double_clic(dossiers, prof[0]);
+            QCOMPARE(QDir::current().canonicalPath(), QDir(dossier).canonicalPath());
+            QCOMPARE(fichiers->count(), 1); // the pattern ignores the case
+            double_clic(fichiers, fichiers->item(0));
+        });
+        a.fichier(u"btn_ouvrir"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.demande_fichier, u"0classe.vek"_s);
+        QCOMPARE(a.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Mes mots"_s);
+        QCOMPARE(a.gauche(0)->text(), u"un"_s);
+        const QString courant = QDir::currentPath();
+        QCOMPARE(w.windowTitle(), a.titre() + courant.toUpper() + u"/CLASSE.VEK"_s);
+        QVERIFY(a.t.g.reponse != nouveau);
+
+        // The current folder moves on; Save still writes the file that was opened.
+        QDir::setCurrent(a.d.programme());
+        a.rangee(1, u"deux"_s, u"two"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+        QCOMPARE(lit(dossier + u"/classe.vek"_s),
+                 QByteArray("Mes mots\r\nun|one\r\ndeux|two\r\n-----\r\n@P0\r\n@G1\r\n@T1\r\n"));
+        QVERIFY(!QFile::exists(a.d.chemin(u"classe.vek"_s)));
+    }
+
+    void open_answered_no_or_closed_by_its_title_bar_reads_and_saves_nothing()
+    {
+        Atelier a;
+        Editeur& w = a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Gardé"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        // No to the question: no dialog, nothing changes.
+        bool dialogue = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            dialogue = true;
+            d->close();
+        });
+        a.t.dialogues.reponses = {Reponse::Non};
+        a.fichier(u"btn_ouvrir"_s);
+        QCOMPARE(a.gauche(0)->text(), u"a"_s);
+        QTest::qWait(50);
+        QVERIFY(!dialogue);
+
+        // Yes, then the dialog closed through its title bar: the new empty exercise stays.
+        a.t.dialogues.reponses = {Reponse::Oui};
+        a.fichier(u"btn_ouvrir"_s);
+        QVERIFY(dialogue);
+        QCOMPARE(a.t.g.demande_fichier, QString());
+        QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+        QVERIFY(a.t.g.reponse.endsWith(u".VEK"_s));
+        QVERIFY(QFileInfo(a.t.g.reponse).fileName().size() == 8);
+        QVERIFY(w.windowTitle().endsWith(a.t.g.reponse.toUpper()));
+        emit a.menu(u"Menu_Fichier"_s)->aboutToShow();
+        QVERIFY(!a.action(u"Btn_Enregistrer"_s)->isEnabled());
+    }
+
+    void import_converts_an_old_dos_list_into_a_new_exercise()
+    {
+        Atelier a;
+        // The import folder is absent here: the dialog shows the current folder.
+        const QString anciens = a.d.ecole() + u"/anciens"_s;
+        QVERIFY(QDir().mkpath(anciens));
+        QFile::copy(test::fixture(__FILE__, u"import_dos.txt"_s), anciens + u"/FETES.TXT"_s);
+        QDir::setCurrent(anciens);
+        Editeur& w = a.ouvre();
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            QVERIFY(d->findChild<QCheckBox*>(u"Coche_convertir"_s)->isChecked());
+            QCOMPARE(QDir(d->findChild<QLabel*>(u"Etiq_chemin"_s)->text()).canonicalPath(),
+                     QDir(anciens).canonicalPath());
+            auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            QCOMPARE(fichiers->count(), 0);
+            d->findChild<QLineEdit*>(u"saisie_filtre"_s)->setText(u" *.txt "_s);
+            QCOMPARE(fichiers->count(), 1);
+            fichiers->setCurrentRow(0);
+            QTest::keyClick(fichiers, Qt::Key_Return);
+        });
+        a.fichier(u"btn_importer"_s);
+        QCOMPARE(a.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Les fêtes de l'année "_s);
+        QCOMPARE(a.gauche(0)->text(), u"Noël"_s);
+        // The name that New made stays: the imported file becomes a new exercise.
+        const QString nouveau = a.t.g.reponse;
+        QCOMPARE(QFileInfo(nouveau).absolutePath(), a.exo(QString()).chopped(1));
+        QCOMPARE(w.windowTitle(), a.titre() + nouveau.toUpper());
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(lit(nouveau), lit(test::fixture(__FILE__, u"import_dos.vek"_s)));
+        QVERIFY(QFile::exists(anciens + u"/FETES.TXT"_s));
+    }
+};
+
+QTEST_MAIN(TestEditeur)
+#include "tst_editeur.moc"

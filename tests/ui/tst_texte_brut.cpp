@@ -1,0 +1,183 @@
+#include "signin/salle_test.h"
+
+#include "exercise/aide.h"
+#include "exercise/exercice.h"
+#include "foundation/boite_saisie.h"
+#include "foundation/splash.h"
+#include "results/bilan.h"
+#include "results/bilanjr.h"
+#include "signin/ouvrir.h"
+#include "support/modal.h"
+#include "support/octets.h"
+#include "ui/seams_qt.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+using test::SalleTest;
+
+namespace {
+
+// The first label of the window with a text that it would read as markup, or "".
+QString etiquette_balisee(const QWidget* fenetre)
+{
+    QList<const QLabel*> etiquettes;
+    if (auto* l = qobject_cast<const QLabel*>(fenetre))
+        etiquettes.append(l);
+    for (const QLabel* l : fenetre->findChildren<QLabel*>())
+        etiquettes.append(l);
+    for (const QLabel* l : etiquettes)
+        if (!l->text().isEmpty() && l->textFormat() != Qt::PlainText)
+            return fenetre->objectName() + u'/' + l->objectName() + u" \""_s + l->text() + u'"';
+    return {};
+}
+
+QLabel* etiquette(const QWidget* fenetre, const QString& nom)
+{
+    auto* l = fenetre->findChild<QLabel*>(nom);
+    if (!l)
+        qFatal("no label %s", qPrintable(nom));
+    return l;
+}
+
+QByteArray octets(const QString& texte)
+{
+    return *cp1252::encode(texte);
+}
+
+} // namespace
+
+// Names, titles and texts from files and keyboards are shown as they are written on every
+// screen: a name such as "<h1>Tom" is no markup.
+class TestTexteBrut final : public QObject {
+    Q_OBJECT
+
+    static void noms()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addRow("heading") << u"<h1>Tom"_s;
+        QTest::addRow("line break") << u"<br>Zoé"_s;
+        QTest::addRow("entity") << u"Lou&lt;3"_s;
+        QTest::addRow("bold") << u"<b>Léa</b>"_s;
+    }
+
+private slots:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+
+    void sign_in_screen_data() { noms(); }
+    void sign_in_screen()
+    {
+        QFETCH(QString, nom);
+        SalleTest s;
+        s.roster(0, {{0, {nom, u"AB"_s}}, {5, {u"Hugo"_s, {}}}});
+        s.ecrit_groupes(u"GROUPE00.PAR"_s, octets(nom + u"\r\n5ZSf\r\n 1 \r\n"_s));
+        QVERIFY(s.ouvre());
+        QCOMPARE(s.nom(0)->text(), nom);
+        QCOMPARE(s.nom(0)->textFormat(), Qt::PlainText);
+        QCOMPARE(etiquette_balisee(s.w.get()), QString());
+        // The name entry writes what is typed; the cell shows it as typed.
+        s.clic(1);
+        test::tape(s.saisie(), nom);
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.nom(1)->text(), nom);
+        // Selected, then showing its code: still plain.
+        s.clic(0);
+        QCOMPARE(s.t.g.nom_eleve, nom);
+        s.t.dialogues.saisies = {u"chat"_s};
+        s.touche(Qt::Key_F5);
+        QCOMPARE(s.nom(0)->text(), u"AB"_s);
+        QCOMPARE(etiquette_balisee(s.w.get()), QString());
+    }
+
+    void exercise_board_and_help_data() { noms(); }
+    void exercise_board_and_help()
+    {
+        QFETCH(QString, nom);
+        test::DeploiementTest d(true, true);
+        test::ContexteTest t;
+        ChoixElv demarrage(t.ctx); // the start-up fills the folders and the text table
+        QVERIFY(demarrage.demarre(d.programme()));
+        d.ecrit(u"EXO/BALISES.VEK"_s,
+                octets(nom + u"\r\n"_s + nom + u"|"_s + nom + u"\r\n-----\r\n@A"_s + nom +
+                       u"\r\n@C"_s + nom + u"\r\n"_s));
+        t.g.reponse = d.chemin(u"EXO/BALISES.VEK"_s);
+        t.g.nom_eleve = nom;
+        Exercice w(t.ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(etiquette(&w, u"Etiqu_bil(1)"_s)->text(), nom);
+        QCOMPARE(etiquette(&w, u"Etiqu_bil(2)"_s)->text(), nom);
+        QCOMPARE(etiquette(&w, u"Etiq_consigne"_s)->text(), nom);
+        QCOMPARE(etiquette(&w, u"texte_gauche(5)"_s)->text(), nom);
+        QCOMPARE(etiquette(&w, u"texte_droit(5)"_s)->text(), nom);
+        QCOMPARE(etiquette_balisee(&w), QString());
+        QCOMPARE(etiquette_balisee(&Aide::fenetre(t.ctx)), QString());
+        w.reject();
+    }
+
+    void results_and_print_log_dialog_data() { noms(); }
+    void results_and_print_log_dialog()
+    {
+        QFETCH(QString, nom);
+        test::DeploiementTest d;
+        test::ContexteTest t;
+        t.textes.ajoute_ligne(u"045 "_s + nom);
+        t.textes.ajoute_ligne(u"800 "_s + nom);
+        t.textes.ajoute_ligne(u"830 "_s + nom);
+        t.g.chemin_bilan = d.chemin(u"_bilan/"_s);
+        t.g.fichier_bilan = u"EXO_0000.DAT"_s;
+        t.g.nom_eleve = nom;
+        d.ecrit(u"_bilan/EXO_0000.DAT"_s,
+                "09-03-25|" + octets(nom.leftJustified(45)) + "|   1|   1|   0|   0|   5|\r\n");
+        Bilan bilan(t.ctx);
+        QVERIFY(etiquette(&bilan, u"Etiqu_nom"_s)->text().endsWith(nom));
+        QCOMPARE(etiquette_balisee(&bilan), QString());
+        BilanJr journal(t.ctx);
+        QCOMPARE(etiquette(&journal, u"Etiqu_explic"_s)->text(), t.textes.libelle(45));
+        QCOMPARE(etiquette_balisee(&journal), QString());
+    }
+
+    void picker_welcome_input_and_message_boxes_data() { noms(); }
+    void picker_welcome_input_and_message_boxes()
+    {
+        QFETCH(QString, nom);
+        test::ContexteTest t;
+        t.textes.ajoute_ligne(u"010 OK"_s);
+        t.g.nom_eleve = nom;
+        Ouvrir choix(t.ctx);
+        choix.remplit({test::rangee(nom, u"A.VEK"_s)});
+        QCOMPARE(etiquette_balisee(&choix), QString());
+        Splash accueil(t.ctx);
+        QCOMPARE(etiquette_balisee(&accueil), QString());
+
+        // The input box shows the question it is given; a message box the text it is given.
+        QString question, balisee;
+        test::quand_modal([&](QWidget* boite) {
+            question = etiquette(boite, u"Etiqu_comment"_s)->text();
+            balisee = etiquette_balisee(boite);
+            static_cast<QDialog*>(boite)->reject();
+        });
+        BoiteSaisie saisie(t.textes, t.ecran);
+        saisie.demande(nom, 3, false);
+        QCOMPARE(question, nom);
+        QCOMPARE(balisee, QString());
+
+        QString texte;
+        balisee = u"not shown"_s;
+        test::quand_modal([&](QWidget* boite) {
+            texte = etiquette(boite, u"qt_msgbox_label"_s)->text();
+            balisee = etiquette_balisee(boite);
+            static_cast<QDialog*>(boite)->reject();
+        });
+        ui::DialoguesQt dialogues(t.textes, t.ecran);
+        dialogues.message(nom, nom, Icone::Information, Boutons::Ok);
+        QCOMPARE(texte, nom);
+        QCOMPARE(balisee, QString());
+    }
+};
+
+QTEST_MAIN(TestTexteBrut)
+#include "tst_texte_brut.moc"
