@@ -1,5 +1,6 @@
 #include "settings/parametres.h"
 
+#include "editor/editeur.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
@@ -168,7 +169,10 @@ void ajoute_trie(QListWidget* l, const QString& entree)
 Parametres::Parametres(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_ctx(ctx)
-    , m_ouvre_editeur([] {})
+    , m_ouvre_editeur([this] {
+        Editeur editeur(m_ctx, this);
+        editeur.exec();
+    })
 {
     setObjectName(u"paramètres"_s);
     ui::fond(this, QColor(192, 192, 192));

@@ -32,8 +32,8 @@ class Parametres final : public QDialog {
 public:
     explicit Parametres(Contexte& ctx, QWidget* parent = nullptr);
 
-    // Opens the exercise editor modally on ctx.g.reponse ("" new, "1" & path to edit, "0" &
-    // path to view). Tests put their own in its place.
+    // What opens the exercise editor, modal, on ctx.g.reponse ("" new, "1" & path to edit,
+    // "0" & path to view); by default the editor itself. Tests put their own in its place.
     void set_editeur(std::function<void()> ouvre) { m_ouvre_editeur = std::move(ouvre); }
 
     // The operations of the screen.
