@@ -104,8 +104,8 @@ QListWidget* liste(QWidget* parent, const QString& nom, double haut)
     return l;
 }
 
-QLabel* libelle(QWidget* parent, const QString& nom, double gauche, double haut, double larg,
-                double haute, const QString& texte)
+QLabel* legende_bleue(QWidget* parent, const QString& nom, double gauche, double haut, double larg,
+                      double haute, const QString& texte)
 {
     QLabel* l = ui::etiquette(parent, nom, gauche, haut, larg, haute);
     l->setFont(police_sans());
@@ -201,7 +201,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     m_source = liste(this, u"Liste_source"_s, 660);
 
     ui::forme(this, u"Forme8"_s, 300, 2430, 2655, 675);
-    m_etiqu_nom = libelle(this, u"Etiqu_NomGroupe"_s, 360, 2490, 2535, 195, ctx.libelle(242));
+    m_etiqu_nom = legende_bleue(this, u"Etiqu_NomGroupe"_s, 360, 2490, 2535, 195, ctx.libelle(242));
     m_etiqu_nom->setAlignment(Qt::AlignCenter);
     ui::encre(m_etiqu_nom, palette().color(QPalette::WindowText));
     m_nom = new QLineEdit(this);
@@ -213,8 +213,8 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     ui::place(m_nom, 420, 2730, 2415, 285);
 
     const QFont compte = police_sans(9.75);
-    m_etiqu_source = libelle(this, u"etiqu_source"_s, 3000, 2490, 3375, 255, QString());
-    m_etiqu_retenus = libelle(this, u"Etiqu_retenus"_s, 3000, 2790, 3375, 255, QString());
+    m_etiqu_source = legende_bleue(this, u"etiqu_source"_s, 3000, 2490, 3375, 255, QString());
+    m_etiqu_retenus = legende_bleue(this, u"Etiqu_retenus"_s, 3000, 2790, 3375, 255, QString());
     for (QLabel* l : {m_etiqu_source, m_etiqu_retenus}) {
         l->setFont(compte);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -237,7 +237,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
 
     m_coche_impression = coche(this, u"Coche_impression"_s, 2220, 4980, 255, 195, ctx.libelle(267));
     m_etiqu_impression =
-        libelle(this, u"Etiqu_cocheImpression"_s, 2460, 4980, 5715, 195, ctx.libelle(267));
+        legende_bleue(this, u"Etiqu_cocheImpression"_s, 2460, 4980, 5715, 195, ctx.libelle(267));
 
     m_mot_de_passe = new QLineEdit(this);
     m_mot_de_passe->setObjectName(u"saisie_motPasse"_s);
@@ -268,12 +268,13 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
 
     m_coche_mot_de_passe = coche(this, u"Coche_motPasse"_s, 2220, 5280, 195, 255, ctx.libelle(258));
     m_etiqu_mot_de_passe =
-        libelle(this, u"Etiqu_Coche_MotPasse"_s, 2460, 5310, 3795, 195, ctx.libelle(258));
+        legende_bleue(this, u"Etiqu_Coche_MotPasse"_s, 2460, 5310, 3795, 195, ctx.libelle(258));
     m_coche_son = coche(this, u"Coche_son"_s, 6420, 5280, 195, 255, ctx.libelle(257));
-    m_etiqu_son = libelle(this, u"Etiqu_Coche_Son"_s, 6660, 5310, 1515, 195, ctx.libelle(257));
+    m_etiqu_son =
+        legende_bleue(this, u"Etiqu_Coche_Son"_s, 6660, 5310, 1515, 195, ctx.libelle(257));
     m_coche_codes = coche(this, u"Coche_MotPasseElève"_s, 2220, 5580, 195, 255, ctx.libelle(261));
-    m_etiqu_codes =
-        libelle(this, u"Etiqu_Coche_MotPasseElève"_s, 2460, 5610, 5715, 195, ctx.libelle(261));
+    m_etiqu_codes = legende_bleue(this, u"Etiqu_Coche_MotPasseElève"_s, 2460, 5610, 5715, 195,
+                                  ctx.libelle(261));
     m_coche_codes->hide();
     m_etiqu_codes->hide();
 
