@@ -9,6 +9,7 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   xdg-utils
   desktop-file-utils
+  openssh-server openssh-client sshfs
 )
 
 manquants=()

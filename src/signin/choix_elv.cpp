@@ -643,7 +643,9 @@ void ChoixElv::peint_case(int i)
     ui::fond(c, ui::couleur_console(fond));
     c->set_couleur(texte);
     c->setText(m_grille.legende(i));
-    c->setAccessibleName(m_grille.a_un_nom(i) ? m_grille.nom(i) : c->objectName());
+    // A screen reader says the pupil's name, or "Case libre 7" for a cell to fill.
+    c->setAccessibleName(m_grille.a_un_nom(i) ? m_grille.nom(i)
+                                              : m_ctx.libelle(962) + u' ' + QString::number(i + 1));
 }
 
 void ChoixElv::peint_grille()

@@ -86,9 +86,12 @@ ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int opti
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)
 {
     QStringList lignes;
-    const QStringList fichiers = liste_fichiers(dossier_exercices, motif);
+    // The folder is looked up without regard to case once; the names listed in it are
+    // spelled as on disk, so no file needs a lookup of its own.
+    const QString dossier = resoudre(dossier_exercices);
+    const QStringList fichiers = liste_fichiers(dossier, motif);
     for (const QString& fichier : fichiers)
-        if (const auto ligne = ligne_exercice(dossier_exercices, fichier))
+        if (const auto ligne = ligne_exercice(dossier, fichier))
             lignes.append(*ligne);
     return lignes;
 }

@@ -1,0 +1,313 @@
+#include "exercise/ligne_bilan.h"
+#include "foundation/cp1252.h"
+#include "foundation/fichiers.h"
+#include "results/journal.h"
+#include "signin/classes.h"
+#include "support/octets.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace vek;
+using test::ecrit;
+using test::lit;
+
+namespace {
+
+// As the helper writes them: "<marque> <id> <k>" in the title.
+QString ligne(const QString& marque, const QString& id, int k)
+{
+    return ligne_bilan(u"09-03-25"_s, marque + u' ' + id + u' ' + QString::number(k),
+                       {12, k % 13, 0, 1, k});
+}
+
+// The folders the PCs see: by default one local folder; VEK_PARTAGE="a:b" gives two mounts
+// of one shared folder, and the PCs alternate between them.
+QStringList dossiers_partages(const QString& local)
+{
+    const QString env = qEnvironmentVariable("VEK_PARTAGE");
+    return env.isEmpty() ? QStringList{local} : env.split(u':');
+}
+
+int nombre()
+{
+    const int n = qEnvironmentVariableIntValue("VEK_PARTAGE_N");
+    return n > 0 ? n : 200;
+}
+
+} // namespace
+
+// Many PCs on one folder: nothing lost, nothing torn, nothing glued, nothing half-written.
+class TestPartage final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_local;
+    QStringList m_dossiers;
+    std::vector<std::unique_ptr<QProcess>> m_postes;
+
+    // The same file as seen from PC number poste.
+    QString vu_par(int poste, const QString& nom) const
+    {
+        return m_dossiers[poste % m_dossiers.size()] + u'/' + nom;
+    }
+
+    QProcess* lance(const QStringList& arguments)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(VEK_AIDE_PARTAGE), arguments);
+        if (!p->waitForStarted())
+            qFatal("the helper does not start");
+        m_postes.push_back(std::move(p));
+        return m_postes.back().get();
+    }
+
+    void attend_tous()
+    {
+        for (const auto& p : m_postes) {
+            if (p->state() != QProcess::NotRunning)
+                QVERIFY2(p->waitForFinished(300'000), "a PC never finished");
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        m_postes.clear();
+    }
+
+    // Kills the process with SIGKILL after a random moment of its work.
+    void tue_au_hasard(QProcess* p, int min_ms, int max_ms)
+    {
+        QTest::qWait(min_ms + QRandomGenerator::global()->bounded(max_ms - min_ms));
+        p->kill();
+        p->waitForFinished();
+        std::erase_if(m_postes, [p](const auto& poste) { return poste.get() == p; });
+    }
+
+    // Every results line must be one that a PC wrote, whole; the count of each is returned.
+    static QHash<QString, int> lignes_du_fichier(const QByteArray& octets, int* dechirees)
+    {
+        QHash<QString, int> vues;
+        *dechirees = 0;
+        for (const QString& l : decoupe_lignes(octets)) {
+            if (l.size() != 80 || !l.endsWith(u'|'))
+                ++*dechirees;
+            ++vues[l];
+        }
+        return vues;
+    }
+
+private slots:
+    void initTestCase() { m_dossiers = dossiers_partages(m_local.path()); }
+    void init()
+    {
+        for (const QString& d : m_dossiers)
+            for (const QString& nom : QDir(d).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(d + u'/' + nom);
+        QDir(m_dossiers[0] + u"/copies"_s).removeRecursively();
+    }
+
+    void appends_and_erases_at_once_lose_and_tear_nothing()
+    {
+        const int n = nombre();
+        const QString nom = u"EXO_0102.DAT"_s;
+        // The lines that the results screens will erase are there first.
+        QStringList marquees;
+        for (int e = 0; e < 4; ++e)
+            for (int k = 0; k < n; ++k)
+                marquees.append(ligne(u"E"_s, QString::number(e), k));
+        QCOMPARE(ecrit_lignes(vu_par(0, nom), marquees), ErreurFichier::Aucune);
+
+        for (int i = 0; i < 8; ++i) {
+            const QString id = QString::number(i / 2);
+            if (i % 2 == 0)
+                lance({u"ajoute"_s, vu_par(i, nom), vu_par(i, u"BILAN.RTF"_s), id,
+                       QString::number(n)});
+            else
+                lance({u"efface"_s, vu_par(i, nom), id, QString::number(n)});
+        }
+        attend_tous();
+
+        int dechirees = 0;
+        const QHash<QString, int> vues = lignes_du_fichier(lit(vu_par(0, nom)), &dechirees);
+        int perdues = 0;
+        int doubles = 0;
+        for (int a = 0; a < 4; ++a)
+            for (int k = 0; k < n; ++k) {
+                const int c = vues.value(ligne(u"A"_s, QString::number(a), k));
+                perdues += c == 0;
+                doubles += c > 1;
+            }
+        int restees = 0;
+        for (const QString& l : marquees)
+            restees += vues.value(l);
+        qInfo("%d lines appended and %d erased over %lld folder(s): %d lost, %d torn, %d twice, "
+              "%d not erased",
+              4 * n, 4 * n, qsizetype(m_dossiers.size()), perdues, dechirees, doubles, restees);
+        QCOMPARE(perdues, 0);
+        QCOMPARE(dechirees, 0);
+        QCOMPARE(doubles, 0);
+        QCOMPARE(restees, 0);
+        QCOMPARE(vues.size(), 4 * n);
+
+        // The log: one prologue, every entry once and whole.
+        const QByteArray journal = lit(vu_par(0, u"BILAN.RTF"_s));
+        QVERIFY(journal.startsWith(prologue_rtf().toLatin1() + "\r\n"));
+        QCOMPARE(journal.count("{\\rtf1"), 1);
+        const QList<QByteArrayView> lignes = decoupe_octets(journal);
+        QCOMPARE(lignes.size(), 1 + 4 * 4 * n);
+        for (qsizetype i = 1; i < lignes.size(); i += 4) {
+            QVERIFY(lignes[i].startsWith("\\viewkind4"));
+            QVERIFY(lignes[i + 3].endsWith("\\par"));
+        }
+    }
+
+    void printing_and_deleting_the_log_loses_no_entry()
+    {
+        const int n = nombre();
+        const QString copies = m_dossiers[0] + u"/copies"_s;
+        QVERIFY(QDir().mkpath(copies));
+        for (int i = 0; i < 7; ++i)
+            lance({u"ajoute"_s, vu_par(i, u"EXO_0102.DAT"_s), vu_par(i, u"BILAN.RTF"_s),
+                   QString::number(i), QString::number(n)});
+        lance({u"imprime"_s, vu_par(7, u"BILAN.RTF"_s), copies, QString::number(n / 4)});
+        attend_tous();
+
+        // Every entry is in one copy or still in the log, once; each copy is whole.
+        QHash<QByteArray, int> entrees;
+        QStringList documents;
+        for (const QString& c : QDir(copies).entryList(QDir::Files))
+            documents.append(copies + u'/' + c);
+        documents.append(vu_par(0, u"BILAN.RTF"_s));
+        int imprimes = 0;
+        for (const QString& d : documents) {
+            QByteArray octets = lit(d);
+            if (octets.isEmpty())
+                continue;
+            const bool copie = !d.endsWith(u"BILAN.RTF"_s);
+            if (copie) {
+                ++imprimes;
+                QVERIFY(octets.endsWith("}\r\n"));
+                octets.chop(3);
+            }
+            QVERIFY(octets.startsWith("{\\rtf1"));
+            QCOMPARE(octets.count("{\\rtf1"), 1);
+            for (QByteArrayView l : decoupe_octets(octets))
+                if (l.startsWith("A "))
+                    ++entrees[l.toByteArray()];
+        }
+        int perdues = 0;
+        int doubles = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int k = 0; k < n; ++k) {
+                const QByteArray attendue =
+                    (cp1252::encode(ligne(u"A"_s, QString::number(i), k).mid(9)).value() + "\\par");
+                const int c = entrees.value(attendue);
+                perdues += c == 0;
+                doubles += c > 1;
+            }
+        qInfo("%d entries, %d printed copies: %d lost, %d twice", 7 * n, imprimes, perdues,
+              doubles);
+        QCOMPARE(perdues, 0);
+        QCOMPARE(doubles, 0);
+    }
+
+    void many_pcs_creating_the_log_at_once_write_one_prologue()
+    {
+        for (int tour = 0; tour < 5; ++tour) {
+            QFile::remove(vu_par(0, u"BILAN.RTF"_s));
+            for (int i = 0; i < 8; ++i)
+                lance({u"ajoute"_s, vu_par(i, u"EXO_0102.DAT"_s), vu_par(i, u"BILAN.RTF"_s),
+                       QString::number(i), u"1"_s});
+            attend_tous();
+            const QByteArray journal = lit(vu_par(0, u"BILAN.RTF"_s));
+            QCOMPARE(journal.count("{\\rtf1"), 1);
+            QVERIFY(journal.startsWith("{\\rtf1"));
+            QCOMPARE(journal.count("\\viewkind4"), 8);
+        }
+    }
+
+    void a_kill_during_a_rewrite_leaves_the_old_or_the_new_file_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("results erase") << u"lignes"_s;
+        QTest::addRow("roster record") << u"fiche"_s;
+        QTest::addRow("print copy") << u"copie"_s;
+    }
+    void a_kill_during_a_rewrite_leaves_the_old_or_the_new_file()
+    {
+        QFETCH(QString, mode);
+        const QString f = vu_par(0, mode == u"fiche"_s ? u"GROUPE00.DAT"_s : u"EXO_0102.DAT"_s);
+        QList<QByteArray> permis;
+        if (mode == u"fiche"_s) {
+            ecrit(f, QByteArray(taille_liste_eleves, ' '));
+            const QByteArray vide(taille_liste_eleves, ' ');
+            for (const QByteArray& fiche :
+                 {QByteArray("ANCIEN NOM     123"), QByteArray("Zo\xe9 Nouveau    abc")})
+                permis.append(vide.left(7 * 18) + fiche + vide.mid(8 * 18));
+            permis.append(vide);
+        } else {
+            QStringList a, b;
+            for (int k = 0; k < 2000; ++k)
+                a.append(ligne(u"V1"_s, u"x"_s, k));
+            for (int k = 0; k < 700; ++k)
+                b.append(ligne(u"V2"_s, u"y"_s, k));
+            const QByteArray octets_a = encode_lignes(a).value();
+            const QByteArray octets_b = encode_lignes(b).value();
+            if (mode == u"copie"_s) {
+                ecrit(f + u".a"_s, octets_a);
+                ecrit(f + u".b"_s, octets_b);
+                permis = {octets_a + "}\r\n", octets_b + "}\r\n"};
+            } else {
+                permis = {octets_a, octets_b};
+            }
+            ecrit(f, permis[0]);
+        }
+        int mauvais = 0;
+        for (int i = 0; i < 12; ++i) {
+            tue_au_hasard(lance({u"reecrit"_s, mode, f}), 30, 120);
+            mauvais += !permis.contains(lit(f));
+        }
+        m_postes.clear();
+        QCOMPARE(mauvais, 0);
+        // A lock left by a killed writer does not stop the next one for long: at once when
+        // the writer is known dead, after the stale time when it died before it could even
+        // write its name into the lock.
+        const auto ecrit_apres = [&] {
+            return mode == u"fiche"_s ? ecrit_eleve(f, 7, u"APRES"_s, QString())
+                                      : ajoute_lignes(f, {u"apres"_s});
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ecrit_apres(), ErreurFichier::Aucune, 30'000);
+    }
+
+    void a_kill_during_appends_glues_no_line()
+    {
+        const QString f = vu_par(0, u"EXO_0102.DAT"_s);
+        for (int i = 0; i < 12; ++i) {
+            tue_au_hasard(lance({u"ajoute_sans_fin"_s, f}), 30, 120);
+            // The next pupil's line comes from another PC.
+            lance({u"ajoute"_s, vu_par(1, u"EXO_0102.DAT"_s), u"-"_s, u"suivant"_s,
+                   QString::number(1)});
+            attend_tous();
+        }
+        // Lines cut by a kill may stay short, but no line runs into the next.
+        int dechirees = 0;
+        int collees = 0;
+        int suivants = 0;
+        for (const QString& l : decoupe_lignes(lit(f))) {
+            collees += l.size() > 80 || l.count(u"09-03-25"_s) > 1;
+            dechirees += l.size() < 80;
+            suivants += l == ligne(u"A"_s, u"suivant"_s, 0);
+        }
+        qInfo("12 kills during appends: %d torn lines kept alone, %d glued", dechirees, collees);
+        QCOMPARE(collees, 0);
+        QCOMPARE(suivants, 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartage)
+#include "tst_partage.moc"
