@@ -1,6 +1,7 @@
 #include "settings/listes_imprimees.h"
 
 #include "foundation/aides.h"
+#include "foundation/dossier_personnel.h"
 #include "foundation/ouvertures.h"
 #include "results/journal.h"
 #include "signin/exercices_classe.h"
@@ -82,6 +83,9 @@ QStringList document_selection(const QString& dossier_exercices, const QStringLi
 
 ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes)
 {
+    // This user's own folder of the temporary folder, as for the print log's copy.
+    if (dossier_temporaire_personnel().isEmpty())
+        return ErreurFichier::Ecriture;
     const QString cible = chemin_sortie();
     const ErreurFichier erreur = ecrit_lignes(cible, lignes);
     if (erreur == ErreurFichier::Aucune)

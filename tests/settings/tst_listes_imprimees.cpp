@@ -1,5 +1,6 @@
 #include "foundation/contexte.h"
 #include "foundation/cp1252.h"
+#include "foundation/dossier_personnel.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
 #include "settings/listes_exercices.h"
@@ -118,7 +119,9 @@ private slots:
     void printing_replaces_the_temporary_document_and_opens_it()
     {
         test::ContexteTest t;
-        const QString cible = m_temporaire.filePath(u"VIRN_sortie.rtf"_s);
+        const QString cible =
+            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
+        QVERIFY(!dossier_temporaire_personnel().isEmpty());
         test::ecrit(cible, QByteArray(5000, 'x'));
         QCOMPARE(imprime_document(t.ctx, {u"{\\rtf1"_s, u"}"_s}), ErreurFichier::Aucune);
         QCOMPARE(lit(cible), QByteArray("{\\rtf1\r\n}\r\n"));

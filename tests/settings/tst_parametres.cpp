@@ -1,5 +1,6 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
+#include "foundation/dossier_personnel.h"
 #include "foundation/verrou_fichier.h"
 #include "settings/parametres.h"
 #include "signin/choix_elv.h"
@@ -454,7 +455,8 @@ private slots:
     {
         Ecole e;
         e.ouvre();
-        const QString sortie = m_temporaire.filePath(u"VIRN_sortie.rtf"_s);
+        const QString sortie =
+            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
         QFile::remove(sortie);
 
         e.t.dialogues.reponses = {Reponse::Ok};
