@@ -74,6 +74,10 @@ QLineEdit* saisie(QWidget* parent, const QString& nom, double x, double y, doubl
     auto* s = new QLineEdit(parent);
     s->setObjectName(nom);
     s->setValidator(new UneLigne(s));
+    // White boxes on the grey panel, whose colour the children would otherwise take.
+    QPalette p = s->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    s->setPalette(p);
     ui::encre(s, bleu_fonce);
     ui::place(s, x, y, l, h);
     return s;
@@ -214,6 +218,9 @@ void Editeur::construit()
     m_aide->setFont(ui::police(u"Arial"_s, 9.75, true));
     m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_aide->setTabChangesFocus(true);
+    QPalette blanc = m_aide->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    m_aide->setPalette(blanc);
     ui::encre(m_aide, bleu_fonce);
     ui::place(m_aide, 960, 120, 7215, 1575);
     m_support_aide->hide();
