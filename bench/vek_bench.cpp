@@ -437,9 +437,9 @@ int main(int argc, char** argv)
     banc::Banc b(filtre.toStdString(), tours);
     b.entete();
     listing(b, racine, 10, 15, 100);
-    listing(b, racine, 1000, 9, 1);
-    listing(b, racine, 10000, 7, 1);
-    listing(b, racine, 1000, 9, 1, true);
+    listing(b, racine, 1000, 15, 3);
+    listing(b, racine, 10000, 9, 1);
+    listing(b, racine, 1000, 15, 3, true);
     resultats(b, racine);
     plateau(b, racine);
     petits_fichiers(b, racine);

@@ -75,11 +75,17 @@ trap 'rm -f "$nouveau_registre"' EXIT
 empreinte() { sha256sum "$1" | cut -d' ' -f1; }
 
 # Lays source at relatif (relative to the program folder) unless the school changed it.
-# With "a_cote", a kept file gets the new version beside it as <name>.nouveau.
+# With "a_cote", a kept file gets the new version beside it as <name>.nouveau; with
+# "exercice", a sample the school deleted is not laid again.
 pose() {
-  local source="$1" relatif="$2" a_cote="${3:-}"
+  local source="$1" relatif="$2" maniere="${3:-}"
   local place="$cible/$relatif" neuve
   neuve="$(empreinte "$source")"
+  if [ ! -e "$place" ] && [ "$maniere" = exercice ] && [ -n "${laisses[$relatif]:-}" ]; then
+    echo "Not laid again: $relatif (deleted here)"
+    echo "${laisses[$relatif]} $relatif" >>"$nouveau_registre"
+    return
+  fi
   if [ -e "$place" ]; then
     local actuelle
     actuelle="$(empreinte "$place")"
@@ -88,7 +94,7 @@ pose() {
       return
     fi
     if [ "${laisses[$relatif]:-}" != "$actuelle" ]; then
-      if [ -n "$a_cote" ]; then
+      if [ "$maniere" = a_cote ]; then
         cp "$source" "$place.nouveau"
         echo "Kept $relatif (changed here); the new version is beside it: $relatif.nouveau"
       else
@@ -139,7 +145,7 @@ fi
 
 if [ "$langue" = en ]; then exemples="$racine/demo/en/EXO"; else exemples="$racine/demo/EXO"; fi
 for f in "$exemples"/*; do
-  if [ -f "$f" ]; then pose "$f" "EXO/$(basename "$f")"; fi
+  if [ -f "$f" ]; then pose "$f" "EXO/$(basename "$f")" exercice; fi
 done
 
 # Records from earlier runs of files this run did not lay (the other language's samples)

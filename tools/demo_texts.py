@@ -203,6 +203,20 @@ VEK = [
     (883, "Les lignes n'ont pas été ajoutées aux bilans à imprimer : le fichier des bilans ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (884, "Les bilans n'ont pas pu être préparés pour l'impression : le fichier ci-dessous ne peut pas être écrit./Les bilans n'ont pas été effacés."),
     (885, "Le fichier des bilans n'a pas pu être effacé./Vérifiez qu'il n'est pas protégé en écriture."),
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers",
+    (930, "Ce mot de passe ne peut pas être enregistré : un mot de passe fait du seul "
+          "caractère « ; » se lirait comme « pas de mot de passe »./Choisissez-en un autre."),
+    (931, "Le dossier des exercices est introuvable : la liste des exercices disponibles "
+          "est vide./Vérifiez que le dossier ci-dessous existe."),
+    (932, "Attention : d'autres classes ont peut-être choisi ces exercices ; "
+          "ils disparaîtront aussi de leurs listes."),
+    (933, "Ce fichier n'a pas pu être lu."),
+    (934, "Le document à imprimer n'a pas pu être préparé : le fichier ci-dessous ne peut "
+          "pas être écrit./Il est peut-être ouvert dans un autre programme."),
+    (935, "Les réglages de la classe n'ont pas été enregistrés : le fichier ci-dessous ne "
+          "peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
+    (936, "Afficher ou cacher le mot de passe"),
+    (937, "Ce fichier n'a pas pu être supprimé."),
     "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles",
     (940, "Un autre ordinateur est en train d'écrire ce fichier : rien n'a été changé./Réessayez dans un instant."),
     (941, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est introuvable ou illisible."),
@@ -238,6 +252,13 @@ VEK = [
     (902, "L'élève a été retiré de la classe, mais ses résultats n'ont pas tous pu être "
           "effacés : les fichiers ci-dessous ne peuvent pas être supprimés./"
           "Vérifiez qu'ils ne sont pas protégés en écriture."),
+    (903, "Aucun programme de cet ordinateur n'ouvre les documents RTF : les bilans n'ont "
+          "pas été imprimés./Ils sont gardés dans le fichier ci-dessous."),
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)",
+    (960, "point de gauche de"),
+    (961, "point de droite de"),
+    (962, "Case libre"),
+    (963, "Cadenas"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -249,6 +270,10 @@ VEK = [
     (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
           "caractère. Remplacez-le, puis enregistrez de nouveau :"),
     (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
+    "Editeur : coller une liste de paires",
+    (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
+    (926, "Paires non collées, faute de place après la page 10 :"),
+    (927, "Lignes non collées, faute d'un mot à gauche et d'un mot à droite :"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -426,6 +451,20 @@ EN = {
          "be written./The results have not been deleted.",
     885: "The file of results to print could not be deleted./"
          "Check that it is not write-protected.",
+    # Class settings: password, exercise folder, files
+    930: "This password cannot be saved: a password made of the single character \";\" "
+         "would read as \"no password\"./Please choose another one.",
+    931: "The exercise folder cannot be found, so the list of available exercises is "
+         "empty./Check that the folder below exists.",
+    932: "Note: other classes may have chosen these exercises; they will disappear from "
+         "their lists too.",
+    933: "This file could not be read.",
+    934: "The document to print could not be made ready: the file below cannot be "
+         "written./It may be open in another program.",
+    935: "The class settings have not been saved: the file below cannot be written./"
+         "Check that it is not write-protected.",
+    936: "Show or hide the password",
+    937: "This file could not be deleted.",
     # Files shared by several computers, unreadable files
     940: "Another computer is writing to this file, so nothing has been changed./"
          "Please try again in a moment.",
@@ -461,6 +500,13 @@ EN = {
     902: "The pupil has been removed from the class, but not all of their results could "
          "be deleted: the files below cannot be removed./"
          "Check that they are not write-protected.",
+    903: "No program on this computer opens RTF documents, so the results have not been "
+         "printed./They are kept in the file below.",
+    # Names said by a screen reader
+    960: "left point of",
+    961: "right point of",
+    962: "Free cell",
+    963: "Padlock",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -472,16 +518,24 @@ EN = {
     921: "The exercise has not been saved: an exercise file cannot hold this character. "
          "Replace it, then save again:",
     922: "This file is too large to be an exercise: it has not been opened.",
+    # Editor: pasting a list of pairs
+    925: "Nothing was pasted: an exercise file cannot hold this character:",
+    926: "Pairs not pasted, for lack of room after page 10:",
+    927: "Lines not pasted, for want of a word on the left and a word on the right:",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)":
+        "Names said by a screen reader (points of the exercise, empty pupil cells)",
     "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
         "Editor: exercise files that cannot be written or read",
     "VIRN.TXT - textes communs de la famille VIRN":
         "VIRN.TXT - texts shared by the VIRN family of programs",
     "VEK.TXT - textes propres au programme Vek (exercices a relier)":
         "VEK.TXT - texts of the Vek program (matching exercises)",
+    "Editeur : coller une liste de paires":
+        "Editor: pasting a list of pairs",
     "Format : numero sur trois chiffres, un espace, puis le texte.":
         "Format: a three-digit number, a space, then the text.",
     "Une barre oblique dans un texte donne un retour a la ligne.":
@@ -503,6 +557,8 @@ COMMENTAIRES_EN = {
     "Boutons de l'exercice, des resultats et des reglages":
         "Buttons of the exercise, results and settings screens",
     "Reglages de la classe": "Class settings",
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers":
+        "Class settings: password, exercise folder, files",
     "Fenetre d'aide de l'exercice": "Help window of the exercise",
     "Editeur d'exercices": "Exercise editor",
     "Menus de l'editeur": "Editor menus",
@@ -540,11 +596,15 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
+    + list(range(930, 938))  # class settings: password, folders, files
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
+    + [960, 961, 962, 963]  # accessible names
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
+    + [903]  # printing found no program for RTF documents
     + [920, 921, 922]  # file messages of the editor
+    + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 
 # ---------------------------------------------------------------------------
@@ -1202,7 +1262,11 @@ def english_settings():
         "# Only the SHA-256 digest of its upper-case form is kept:",
         "#   printf %s NEWPASSWORD | sha256sum",
         "# Without this line only each class's own password is accepted.",
-    ] + master
+    ] + master + [
+        "#",
+        "# Screen zoom: auto (the largest that fits the screen) or a number (1 = original size).",
+        "zoom=auto",
+    ]
 
 
 def write_folder(folder, exercises):
@@ -1315,7 +1379,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 920, 940}
+                 882, 883, 884, 885, 900, 901, 902, 903, 920, 930, 931, 934, 935, 940}
 
 
 def all_texts():

@@ -1,13 +1,16 @@
 #include "editor/editeur.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
+#include "foundation/fichiers.h"
 #include "foundation/generateur_hasard.h"
 #include "signin/choix_elv.h"
 #include "ui/polices.h"
 #include "ui/seams_qt.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -17,16 +20,21 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    // Qt's scaling is fixed when the application is made, so the zoom comes first.
+    vek::ui::prepare_zoom(argc, argv);
     QApplication app(argc, argv);
     vek::ui::installe_substitutions();
 
     // Yes, No and Cancel in the language of the text tables, or else of the desktop.
-    const QString langue = vek::lit_reglage(
-        vek::chemin_reglages(QCoreApplication::applicationDirPath()), u"langue"_s);
+    const QString langue =
+        vek::lit_reglage(vek::chemin_reglages(QCoreApplication::applicationDirPath()), u"langue"_s);
     QTranslator traduction;
-    if (traduction.load(langue.isEmpty() ? QLocale::system() : QLocale(langue), u"qtbase"_s,
-                        u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduction.load(langue.isEmpty() ? QLocale::system() : QLocale(langue), u"qtbase"_s, u"_"_s,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
+    // The desktop's icon for the windows too, when the deployment has one.
+    QApplication::setWindowIcon(
+        QIcon(vek::resoudre(QCoreApplication::applicationDirPath() + u"/ressourc/vek.png"_s)));
 
     vek::Globales g;
     vek::TableLibelles textes;

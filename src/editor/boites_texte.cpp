@@ -21,13 +21,14 @@ QString texte_selectionne(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLineEdit*>(w))
         return l->selectedText();
-    // Paragraph separators of the text document are line breaks again.
+    // Paragraph separators of the text document are line breaks again, as this desktop
+    // writes them; pasted back, CR LF and LF alike give one line break.
     QString texte;
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
         texte = p->textCursor().selectedText();
     else if (auto* t = qobject_cast<const QTextEdit*>(w))
         texte = t->textCursor().selectedText();
-    texte.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    texte.replace(QChar::ParagraphSeparator, u'\n');
     return texte;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/editeur.h"
 
+#include "editor/claviers_speciaux.h"
 #include "editor/enregistrer.h"
 #include "editor/nouveau_nom.h"
 #include "editor/ouvre.h"
@@ -38,12 +39,6 @@ constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
 
-// The special characters by their Windows-1252 code, and the left edge of each button.
-constexpr std::array<int, 12> codes_car = {223, 225, 237, 241, 243, 250,
-                                           161, 191, 230, 156, 171, 187};
-constexpr std::array<double, 12> gauches_car = {300,  780,  1140, 1500, 1860, 2220,
-                                                2580, 2940, 3420, 3780, 4140, 4500};
-
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
 
@@ -79,6 +74,10 @@ QLineEdit* saisie(QWidget* parent, const QString& nom, double x, double y, doubl
     auto* s = new QLineEdit(parent);
     s->setObjectName(nom);
     s->setValidator(new UneLigne(s));
+    // White boxes on the grey panel, whose colour the children would otherwise take.
+    QPalette p = s->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    s->setPalette(p);
     ui::encre(s, bleu_fonce);
     ui::place(s, x, y, l, h);
     return s;
@@ -219,6 +218,9 @@ void Editeur::construit()
     m_aide->setFont(ui::police(u"Arial"_s, 9.75, true));
     m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_aide->setTabChangesFocus(true);
+    QPalette blanc = m_aide->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    m_aide->setPalette(blanc);
     ui::encre(m_aide, bleu_fonce);
     ui::place(m_aide, 960, 120, 7215, 1575);
     m_support_aide->hide();
@@ -229,21 +231,7 @@ void Editeur::construit()
     ui::fond(m_coche_aide, gris);
     ui::place(m_coche_aide, 6720, 5640, 1815, 255);
 
-    for (int i = 0; i < 12; ++i) {
-        const auto k = std::size_t(i);
-        m_cadre_car[k] =
-            ui::forme(m_support, indice(u"cadre_car"_s, i), gauches_car[k], 5640, 315, 375);
-        auto* b = new ui::EtiquetteBouton(indice(u"btn_car"_s, i), m_support);
-        const QString c(cp1252::caractere(static_cast<unsigned char>(codes_car[k])));
-        b->setText(c);
-        b->setAccessibleName(c);
-        b->setTextFormat(Qt::PlainText);
-        b->setAlignment(Qt::AlignCenter);
-        b->setFont(ui::police(u"Courier New"_s, i == 0 ? 18 : 13.5));
-        ui::transparent(b);
-        ui::place(b, gauches_car[k], i == 0 ? 5640 : 5700, 315, 315);
-        m_car[k] = b;
-    }
+    m_claviers = new ClaviersSpeciaux(m_support);
 
     // Focus order: title, instruction, the rows left then right, help, check box, pages.
     QWidget* avant = m_titre;
@@ -345,10 +333,9 @@ void Editeur::libeller_editeur()
         action->setText(m_ctx.libelle(n));
     m_espagnol->setText(m_ctx.libelle(375));
     m_francais->setText(m_ctx.libelle(376));
-    for (int i = 0; i < 12; ++i) {
-        m_car[std::size_t(i)]->hide();
-        m_cadre_car[std::size_t(i)]->hide();
-    }
+    for (auto c :
+         {ClaviersSpeciaux::Allemand, ClaviersSpeciaux::Espagnol, ClaviersSpeciaux::Francais})
+        m_claviers->montre(c, false);
 }
 
 void Editeur::charge()

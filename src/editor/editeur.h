@@ -8,7 +8,6 @@
 
 class QAction;
 class QCheckBox;
-class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -19,11 +18,11 @@ class QPushButton;
 
 namespace vek {
 
+class ClaviersSpeciaux;
 struct Contexte;
 
 namespace ui {
 class ApercuClavier;
-class EtiquetteBouton;
 } // namespace ui
 
 // The exercise editor, opened modal with its mode in reponse: "" a new exercise, "1" and a
@@ -97,8 +96,12 @@ private:
     void couper_page();
     void copier_page();
     void coller_page();
-    void clavier(QAction* coche, int premier, int dernier);
-    void caractere_special(int i);
+    void caractere_special(const QString& caractere);
+    // The focused text box of the window, or nullptr: neither a menu nor a special-character
+    // button takes the focus from the box being typed in.
+    QWidget* boite_active() const;
+    // The row (0..11) of an entry box, or -1.
+    int rangee_de(const QWidget* boite) const;
     void montre_aide(bool coche);
     bool touche(QKeyEvent* e);
 
@@ -147,8 +150,7 @@ private:
     QLabel* m_etiqu_aide = nullptr;
     QPlainTextEdit* m_aide = nullptr;
     QCheckBox* m_coche_aide = nullptr;
-    std::array<ui::EtiquetteBouton*, 12> m_car{};
-    std::array<QFrame*, 12> m_cadre_car{};
+    ClaviersSpeciaux* m_claviers = nullptr;
     ui::ApercuClavier* m_clavier = nullptr;
 };
 

@@ -1,17 +1,24 @@
 // The editor's Edit menu, special characters, help panel and keys.
 #include "editor/editeur.h"
 
+#include "editor/boites_texte.h"
+#include "editor/claviers_speciaux.h"
+#include "editor/collage_paires.h"
+#include "editor/commandes_pages.h"
+#include "editor/etats_edition.h"
+#include "foundation/contexte.h"
 #include "ui/apercu_clavier.h"
-#include "ui/etiquette_bouton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
 
 namespace vek {
 
@@ -24,47 +31,122 @@ void Editeur::prepare_edition()
     connect(m_couper_page, &QAction::triggered, this, &Editeur::couper_page);
     connect(m_copier_page, &QAction::triggered, this, &Editeur::copier_page);
     connect(m_coller_page, &QAction::triggered, this, &Editeur::coller_page);
-    connect(m_allemand, &QAction::triggered, this, [this] { clavier(m_allemand, 0, 0); });
-    connect(m_espagnol, &QAction::triggered, this, [this] { clavier(m_espagnol, 1, 7); });
-    connect(m_francais, &QAction::triggered, this, [this] { clavier(m_francais, 8, 11); });
-    for (int i = 0; i < 12; ++i)
-        connect(m_car[std::size_t(i)], &ui::EtiquetteBouton::clique, this,
-                [this, i] { caractere_special(i); });
+    connect(m_allemand, &QAction::triggered, this,
+            [this](bool coche) { m_claviers->montre(ClaviersSpeciaux::Allemand, coche); });
+    connect(m_espagnol, &QAction::triggered, this,
+            [this](bool coche) { m_claviers->montre(ClaviersSpeciaux::Espagnol, coche); });
+    connect(m_francais, &QAction::triggered, this,
+            [this](bool coche) { m_claviers->montre(ClaviersSpeciaux::Francais, coche); });
+    connect(m_claviers, &ClaviersSpeciaux::caractere_choisi, this, &Editeur::caractere_special);
     connect(m_coche_aide, &QCheckBox::toggled, this, &Editeur::montre_aide);
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
 }
 
-void Editeur::ouverture_edition() {}
-
-void Editeur::couper_texte() {}
-
-void Editeur::copier_texte() {}
-
-void Editeur::coller_texte() {}
-
-void Editeur::couper_page() {}
-
-void Editeur::copier_page() {}
-
-void Editeur::coller_page() {}
-
-void Editeur::clavier(QAction* coche, int premier, int dernier)
+QWidget* Editeur::boite_active() const
 {
-    // The menu has already inverted the check mark.
-    for (int i = premier; i <= dernier; ++i) {
-        m_car[std::size_t(i)]->setVisible(coche->isChecked());
-        m_cadre_car[std::size_t(i)]->setVisible(coche->isChecked());
-    }
+    QWidget* f = focusWidget();
+    return est_boite_texte(f) && f->isEnabled() ? f : nullptr;
 }
 
-void Editeur::caractere_special(int i)
+void Editeur::ouverture_edition()
 {
-    const QString c = m_car[std::size_t(i)]->text();
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* s = qobject_cast<QLineEdit*>(focus))
-        s->insert(c);
-    else if (auto* a = qobject_cast<QPlainTextEdit*>(focus))
-        a->insertPlainText(c);
+    QList<qsizetype> selections;
+    for (int i = 0; i < rangs; ++i) {
+        selections.append(m_gauche[std::size_t(i)]->selectedText().size());
+        selections.append(m_droite[std::size_t(i)]->selectedText().size());
+    }
+    selections.append(m_consigne->selectedText().size());
+    selections.append(m_titre->selectedText().size());
+    const QMimeData* contenu = QGuiApplication::clipboard()->mimeData();
+    const EtatsEdition etats =
+        etats_edition(selections, boite_active() != nullptr, contenu && contenu->hasText());
+    m_couper->setEnabled(etats.couper_copier);
+    m_copier->setEnabled(etats.couper_copier);
+    m_coller->setEnabled(etats.coller);
+}
+
+void Editeur::couper_texte()
+{
+    copier_texte();
+    if (QWidget* b = boite_active())
+        remplace_selection(b, QString());
+}
+
+void Editeur::copier_texte()
+{
+    QWidget* b = boite_active();
+    if (!b)
+        return;
+    QClipboard* presse_papiers = QGuiApplication::clipboard();
+    presse_papiers->clear();
+    presse_papiers->setText(texte_selectionne(b));
+}
+
+int Editeur::rangee_de(const QWidget* boite) const
+{
+    for (int i = 0; i < rangs; ++i)
+        if (boite == m_gauche[std::size_t(i)] || boite == m_droite[std::size_t(i)])
+            return i;
+    return -1;
+}
+
+void Editeur::coller_texte()
+{
+    QWidget* b = boite_active();
+    if (!b)
+        return;
+    const int rang = rangee_de(b);
+    const TexteColle colle =
+        analyse_collage(QGuiApplication::clipboard()->text(), rang >= 0, boite_une_ligne(b));
+    switch (colle.genre) {
+    case TexteColle::Refuse:
+        m_ctx.dialogues.message(m_ctx.libelle(925) + u' ' + colle.refuse, m_ctx.libelle(330),
+                                Icone::Attention, Boutons::Ok);
+        return;
+    case TexteColle::Texte: remplace_selection(b, colle.texte); return;
+    case TexteColle::Paires: break;
+    }
+    const PlacementPaires place = place_paires(colle.paires, m_page, rang, m_pages);
+    for (const auto& [r, paire] : place.visibles) {
+        m_gauche[std::size_t(r)]->setText(paire.gauche);
+        m_droite[std::size_t(r)]->setText(paire.droite);
+    }
+    QStringList manques;
+    if (place.laissees > 0)
+        manques.append(m_ctx.libelle(926) + u' ' + QString::number(place.laissees));
+    if (colle.incompletes > 0)
+        manques.append(m_ctx.libelle(927) + u' ' + QString::number(colle.incompletes));
+    if (!manques.isEmpty())
+        m_ctx.dialogues.message(manques.join(u"\r\n"_s), m_ctx.libelle(330), Icone::Information,
+                                Boutons::Ok);
+}
+
+// The page commands first store the page shown: what was typed on it since the last page
+// change is part of what they copy and move, and is not lost when the boxes show the store.
+void Editeur::couper_page()
+{
+    ranger_page();
+    vek::couper_page(m_pages, m_page);
+    afficher_page();
+}
+
+void Editeur::copier_page()
+{
+    ranger_page();
+    vek::copier_page(m_pages, m_page);
+}
+
+void Editeur::coller_page()
+{
+    ranger_page();
+    vek::coller_page(m_pages, m_page);
+    afficher_page();
+}
+
+void Editeur::caractere_special(const QString& caractere)
+{
+    if (QWidget* b = boite_active())
+        remplace_selection(b, caractere);
 }
 
 void Editeur::montre_aide(bool coche)
@@ -74,6 +156,20 @@ void Editeur::montre_aide(bool coche)
 
 bool Editeur::touche(QKeyEvent* e)
 {
+    // The menu's shortcuts run its commands while their items are enabled; a disabled one
+    // leaves the key to the box, which cuts, copies or pastes by itself.
+    const std::array<std::pair<QKeySequence::StandardKey, QAction*>, 3> raccourcis = {{
+        {QKeySequence::Cut, m_couper},
+        {QKeySequence::Copy, m_copier},
+        {QKeySequence::Paste, m_coller},
+    }};
+    for (const auto& [cle, action] : raccourcis) {
+        if (e->matches(cle) && action->isEnabled() && action->isVisible() &&
+            m_menu_edition->menuAction()->isVisible()) {
+            action->trigger();
+            return true;
+        }
+    }
     switch (e->key()) {
     case Qt::Key_Escape: done(QDialog::Rejected); return true;
     case Qt::Key_Up: focusNextPrevChild(false); return true;

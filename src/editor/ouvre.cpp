@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,8 +134,11 @@ bool Ouvre::change_dossier(const QString& dossier)
     if (dossier.isEmpty() || !QDir(dossier).isReadable() || !QDir::setCurrent(dossier))
         return false;
     const QString courant = QDir::currentPath();
-    m_chemin->setText(QDir::toNativeSeparators(courant));
-    m_chemin->setToolTip(m_chemin->text());
+    // A long path keeps its end, the folder the teacher is in; the whole path is the tip.
+    const QString montre = QDir::toNativeSeparators(courant);
+    m_chemin->setToolTip(montre);
+    m_chemin->setAccessibleName(montre);
+    m_chemin->setText(m_chemin->fontMetrics().elidedText(montre, Qt::ElideLeft, m_chemin->width()));
     for (int i = m_lecteurs->count() - 1; i >= 0; --i) {
         const QString racine = m_lecteurs->itemData(i).toString();
         if (courant == racine ||

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -172,6 +173,10 @@ void Exercice::construit()
         auto* g = new ui::EtiquetteBouton(indice(u"texte_gauche"_s, r), m_exo);
         auto* d = new ui::EtiquetteBouton(indice(u"texte_droit"_s, r), m_exo);
         for (ui::EtiquetteBouton* t : {g, d}) {
+            // The keyboard moves over the items, and a screen reader says each one.
+            t->setFocusPolicy(Qt::StrongFocus);
+            // Room for the focus ring beside the text.
+            t->setIndent(ui::px(90));
             t->setTextFormat(Qt::PlainText);
             t->setFont(police_items);
             ui::fond(t, QColor(192, 192, 192));
@@ -185,10 +190,9 @@ void Exercice::construit()
         m_gauche[i] = g;
         m_droit[i] = d;
 
-        auto* pg = new PointLien(indice(u"pointg"_s, r),
-                                 u"point gauche "_s + QString::number(r + 1), m_exo);
-        auto* pd = new PointLien(indice(u"pointd"_s, r), u"point droit "_s + QString::number(r + 1),
-                                 m_exo);
+        // Named after their item once the page is laid out.
+        auto* pg = new PointLien(indice(u"pointg"_s, r), QString(), m_exo);
+        auto* pd = new PointLien(indice(u"pointd"_s, r), QString(), m_exo);
         ui::place(pg, geometrie::gauche_pointg, y, geometrie::largeur_point,
                   geometrie::hauteur_point);
         ui::place(pd, geometrie::gauche_pointd, y, geometrie::largeur_point,
@@ -198,10 +202,13 @@ void Exercice::construit()
         m_pointg[i] = pg;
         m_pointd[i] = pd;
 
-        connect(g, &ui::EtiquetteBouton::presse, this, [this, r] { clic_gauche(r); });
-        connect(pg, &PointLien::presse, this, [this, r] { clic_gauche(r); });
-        connect(d, &ui::EtiquetteBouton::presse, this, [this, r] { clic_droit(r); });
-        connect(pd, &PointLien::presse, this, [this, r] { clic_droit(r); });
+        connect(g, &ui::EtiquetteBouton::presse, this, [this, r] { presse({true, r}); });
+        connect(pg, &PointLien::presse, this, [this, r] { presse({true, r}); });
+        connect(d, &ui::EtiquetteBouton::presse, this, [this, r] { presse({false, r}); });
+        connect(pd, &PointLien::presse, this, [this, r] { presse({false, r}); });
+        // A press held and moved is followed until it is released.
+        for (QWidget* w : std::initializer_list<QWidget*>{g, d, pg, pd})
+            w->installEventFilter(this);
     }
 
     m_consigne = etiquette_texte(m_exo, u"Etiq_consigne"_s, 180, 5220, 6915, 315);
@@ -214,6 +221,20 @@ void Exercice::construit()
     m_suite = bouton(m_exo, u"BTN_Suite"_s, 8040, 5220, 1215, 315);
     m_quitter = bouton(m_exo, u"btn_quitter"_s, 8040, 5220, 1215, 315);
     m_suite->hide();
+    // Tab walks the left column, then the right one, then the buttons; hidden ones are
+    // skipped.
+    QWidget* avant = nullptr;
+    const auto suivant = [&](QWidget* w) {
+        if (avant)
+            setTabOrder(avant, w);
+        avant = w;
+    };
+    for (QWidget* w : m_gauche)
+        suivant(w);
+    for (QWidget* w : m_droit)
+        suivant(w);
+    for (QWidget* w : {m_aide, m_suite, m_quitter})
+        suivant(w);
     connect(m_aide, &QPushButton::clicked, this, &Exercice::montre_aide);
     connect(m_suite, &QPushButton::clicked, this, &Exercice::prepare_page);
     connect(m_quitter, &QPushButton::clicked, this, &Exercice::quitte);
@@ -253,6 +274,8 @@ void Exercice::charge()
     const ExerciceLu& exercice = m_plateau.exercice();
     legende(m_bil[2], exercice.titre);
     legende(m_consigne, exercice.consigne);
+    if (exercice.consigne.trimmed().isEmpty())
+        m_consigne->setAccessibleName(m_ctx.libelle(333));
     const QFont police = ui::police(m_ctx.libelle(377 + exercice.police),
                                     points_taille(exercice.taille), exercice.gras);
     for (int r = 0; r < Plateau::rangs; ++r) {
@@ -268,9 +291,150 @@ void Exercice::charge()
 
 void Exercice::prepare_page()
 {
+    m_glisse.reset();
+    m_exo->set_elastique(std::nullopt);
     m_plateau.prepare_page(m_ctx.hasard, m_ctx.horloge);
     m_chrono->start();
     actualise();
+    focus_premier();
+}
+
+void Exercice::presse(Item item)
+{
+    focus_item(item);
+    clic(item);
+    // Only a press that chose its point can be dragged to a partner.
+    const int choix = item.gauche ? m_plateau.choix_gauche() : m_plateau.choix_droit();
+    if (choix == item.rang)
+        m_glisse = item;
+    else
+        m_glisse.reset();
+}
+
+void Exercice::clic(Item item)
+{
+    if (item.gauche)
+        clic_gauche(item.rang);
+    else
+        clic_droit(item.rang);
+    // A finished page leaves nothing to link: the keyboard goes on to the button that leads
+    // on.
+    if (m_plateau.page_complete() && item_du_focus()) {
+        QPushButton* b = m_suite->isVisibleTo(this) ? m_suite : m_quitter;
+        b->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Exercice::eventFilter(QObject* objet, QEvent* e)
+{
+    if (!m_glisse)
+        return QDialog::eventFilter(objet, e);
+    if (e->type() == QEvent::MouseMove) {
+        const auto* souris = static_cast<QMouseEvent*>(e);
+        const int choix = m_glisse->gauche ? m_plateau.choix_gauche() : m_plateau.choix_droit();
+        if (choix == m_glisse->rang) {
+            const QPointF ici = m_exo->mapFromGlobal(souris->globalPosition());
+            m_exo->set_elastique(
+                QLineF(m_plateau.depart(), QPointF(ui::twips(ici.x()), ui::twips(ici.y()))));
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        lache(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void Exercice::lache(const QPoint& global)
+{
+    const Item origine = *m_glisse;
+    m_glisse.reset();
+    m_exo->set_elastique(std::nullopt);
+    const std::optional<Item> cible = item_sous(global);
+    // Released on the same column or beside the items: the press was just a click.
+    if (!cible || cible->gauche == origine.gauche)
+        return;
+    const int choix = origine.gauche ? m_plateau.choix_gauche() : m_plateau.choix_droit();
+    if (choix != origine.rang)
+        return;
+    focus_item(*cible);
+    clic(*cible);
+}
+
+std::optional<Exercice::Item> Exercice::item_sous(const QPoint& global) const
+{
+    const QWidget* w = m_exo->childAt(m_exo->mapFromGlobal(global));
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        const auto i = std::size_t(r);
+        if (w && (w == m_gauche[i] || w == m_pointg[i]) && en_jeu({true, r}))
+            return Item{true, r};
+        if (w && (w == m_droit[i] || w == m_pointd[i]) && en_jeu({false, r}))
+            return Item{false, r};
+    }
+    return std::nullopt;
+}
+
+std::optional<Exercice::Item> Exercice::item_du_focus() const
+{
+    const QWidget* f = focusWidget();
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        if (f && f == m_gauche[std::size_t(r)])
+            return Item{true, r};
+        if (f && f == m_droit[std::size_t(r)])
+            return Item{false, r};
+    }
+    return std::nullopt;
+}
+
+QWidget* Exercice::texte(Item item) const
+{
+    return item.gauche ? m_gauche[std::size_t(item.rang)] : m_droit[std::size_t(item.rang)];
+}
+
+bool Exercice::en_jeu(Item item) const
+{
+    return item.gauche ? m_plateau.pointg_visible(item.rang) : m_plateau.pointd_visible(item.rang);
+}
+
+void Exercice::focus_item(Item item)
+{
+    if (en_jeu(item))
+        texte(item)->setFocus(Qt::OtherFocusReason);
+}
+
+void Exercice::focus_premier()
+{
+    for (bool gauche : {true, false})
+        for (int r = 0; r < Plateau::rangs; ++r)
+            if (en_jeu({gauche, r})) {
+                focus_item({gauche, r});
+                return;
+            }
+    // An empty page: only leaving is left.
+    m_quitter->setFocus(Qt::OtherFocusReason);
+}
+
+bool Exercice::deplace_focus(Item depuis, int touche)
+{
+    std::optional<Item> vers;
+    if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+        // Up and down stay in the column.
+        const int pas = touche == Qt::Key_Up ? -1 : 1;
+        for (int r = depuis.rang + pas; r >= 0 && r < Plateau::rangs && !vers; r += pas)
+            if (en_jeu({depuis.gauche, r}))
+                vers = Item{depuis.gauche, r};
+    } else {
+        // Left and right cross to the nearest row of the other column.
+        const bool gauche = touche == Qt::Key_Left;
+        if (gauche == depuis.gauche)
+            return false;
+        for (int ecart = 0; ecart < Plateau::rangs && !vers; ++ecart)
+            for (int r : {depuis.rang - ecart, depuis.rang + ecart})
+                if (!vers && r >= 0 && r < Plateau::rangs && en_jeu({gauche, r}))
+                    vers = Item{gauche, r};
+    }
+    if (!vers)
+        return false;
+    focus_item(*vers);
+    return true;
 }
 
 void Exercice::clic_gauche(int rang)
@@ -383,10 +547,49 @@ void Exercice::echappe()
 
 bool Exercice::touche(QKeyEvent* e)
 {
-    if (e->key() != Qt::Key_Escape)
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        echappe();
+        return true;
+    }
+    const bool valide = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (const std::optional<Item> item = item_du_focus(); item && en_jeu(*item)) {
+        // Space or Enter on an item is a click on it; a key held down clicks once.
+        if (valide) {
+            if (!e->isAutoRepeat())
+                clic(*item);
+            return true;
+        }
+        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
+            deplace_focus(*item, k);
+            return true;
+        }
         return false;
-    echappe();
-    return true;
+    }
+    // Enter presses the focused button as Space does; the buttons are not default buttons.
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        auto* b = qobject_cast<QPushButton*>(focusWidget());
+        if (b && b->isVisibleTo(this) && b->isEnabled()) {
+            if (!e->isAutoRepeat())
+                b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Exercice::nomme_points()
+{
+    // What a screen reader says: "point de gauche de la vache", "Liens 3".
+    for (int r = 0; r < Plateau::rangs; ++r) {
+        const auto i = std::size_t(r);
+        m_pointg[i]->setAccessibleName(m_ctx.libelle(960) + u' ' + m_gauche[i]->text());
+        m_pointd[i]->setAccessibleName(m_ctx.libelle(961) + u' ' + m_droit[i]->text());
+    }
+    for (int k = 0; k < 8; ++k) {
+        QLabel* v = m_bil[std::size_t(k)];
+        v->setAccessibleName(m_ctx.libelle(850 + k) + u' ' + v->text());
+    }
 }
 
 void Exercice::actualise()
@@ -408,6 +611,7 @@ void Exercice::actualise()
     legende(m_bil[5], QString::number(p.aides()));
     legende(m_bil[6], QString::number(p.faux()));
     legende(m_bil[7], QString::number(p.secondes()));
+    nomme_points();
     m_suite->setVisible(p.suite_visible());
     m_quitter->setVisible(p.quitter_visible());
     legende(m_quitter, m_ctx.libelle(p.termine() ? 12 : 15));

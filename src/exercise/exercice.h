@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -38,12 +39,32 @@ public:
     // shown, and leaving it records nothing.
     ErreurFichier erreur_lecture() const { return m_plateau.exercice().erreur; }
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
 private:
+    // An item or its point: which column, which row.
+    struct Item {
+        bool gauche;
+        int rang;
+    };
+
     void construit();
     void charge();
     void prepare_page();
     void clic_gauche(int rang);
     void clic_droit(int rang);
+    void clic(Item item);
+    void presse(Item item);
+    void lache(const QPoint& global);
+    std::optional<Item> item_sous(const QPoint& global) const;
+    std::optional<Item> item_du_focus() const;
+    QWidget* texte(Item item) const;
+    bool en_jeu(Item item) const;
+    void focus_item(Item item);
+    void focus_premier();
+    bool deplace_focus(Item depuis, int touche);
+    void nomme_points();
     void joue(Effet effet);
     void tic();
     void montre_aide();
@@ -74,6 +95,9 @@ private:
     QPushButton* m_quitter = nullptr;
     QTimer* m_chrono = nullptr;
     ui::ApercuClavier* m_clavier = nullptr;
+    // The item pressed with the mouse and still held: releasing over the other column
+    // makes the link.
+    std::optional<Item> m_glisse;
 };
 
 } // namespace vek

@@ -81,6 +81,8 @@ public:
     bool trouve_droit(int rang) const { return m_trouve_d[std::size_t(rang)]; }
     int choix_gauche() const { return m_choix_gauche; }
     int choix_droit() const { return m_choix_droit; }
+    // Where the link from the chosen point starts, in twips of the board panel.
+    QPointF depart() const { return m_depart; }
     // The links drawn on the page, in twips of the board panel.
     const QList<QLineF>& segments() const { return m_segments; }
 

@@ -4,6 +4,8 @@
 #include <QLineF>
 #include <QList>
 
+#include <optional>
+
 namespace vek {
 
 // The board panel, on which the links of the page are drawn. The links are kept and
@@ -17,12 +19,16 @@ public:
     // Segments in twips of the panel.
     void set_segments(const QList<QLineF>& segments);
     const QList<QLineF>& segments() const { return m_segments; }
+    // The line that follows the pointer while a point is dragged, in twips.
+    void set_elastique(const std::optional<QLineF>& ligne);
+    const std::optional<QLineF>& elastique() const { return m_elastique; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QList<QLineF> m_segments;
+    std::optional<QLineF> m_elastique;
 };
 
 } // namespace vek

@@ -8,13 +8,19 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vek {
 
 QString cadre_gauche(const QString& texte, int n)
 {
-    return (texte + QString(n, u' ')).left(n);
+    if (n < 0)
+        return texte;
+    QString champ = texte.left(n);
+    champ.resize(n, u' ');
+    return champ;
 }
 
 QString cadre_droite(const QString& texte, int n)
@@ -24,11 +30,9 @@ QString cadre_droite(const QString& texte, int n)
 
 QString retire_caractere(const QString& texte, QChar c)
 {
-    QString resultat;
-    resultat.reserve(texte.size());
-    for (QChar x : texte)
-        if (x != c)
-            resultat.append(x);
+    QString resultat(texte.size(), Qt::Uninitialized);
+    const QChar* fin = std::remove_copy(texte.cbegin(), texte.cend(), resultat.data(), c);
+    resultat.truncate(fin - resultat.constData());
     return resultat;
 }
 

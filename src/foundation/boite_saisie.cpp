@@ -73,6 +73,7 @@ BoiteSaisie::BoiteSaisie(const TableLibelles& textes, const Ecran& ecran, QWidge
 
     auto* dessin = ui::etiquette(this, u"Dessin1"_s, 3600, 1740, 480, 480);
     dessin->setPixmap(cadenas(ui::px(480)));
+    dessin->setAccessibleName(textes.libelle(963));
 
     setTabOrder(m_comment, m_texte);
     setTabOrder(m_texte, m_annuler);

@@ -73,10 +73,10 @@ QChar caractere(unsigned char o)
 
 QString decode(QByteArrayView octets)
 {
-    QString texte;
-    texte.reserve(octets.size());
-    for (char o : octets)
-        texte.append(caractere(static_cast<unsigned char>(o)));
+    // One character per byte, written in place: whole files go through here.
+    QString texte(octets.size(), Qt::Uninitialized);
+    std::transform(octets.begin(), octets.end(), texte.data(),
+                   [](char o) { return caractere(static_cast<unsigned char>(o)); });
     return texte;
 }
 

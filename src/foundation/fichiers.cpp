@@ -6,11 +6,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <numeric>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,9 +131,84 @@ bool supprime_fichier(const QString& chemin)
     return QFile::remove(resoudre(chemin));
 }
 
+namespace {
+
+// Building and compiling a pattern costs far more than matching a name with it, and the
+// program lists with a handful of patterns again and again: each is built once.
+QRegularExpression expression_motif(const QString& motif)
+{
+    thread_local QHash<QString, QRegularExpression> deja;
+    auto it = deja.constFind(motif);
+    if (it == deja.cend()) {
+        if (deja.size() >= 64) // patterns naming one pupil's files come and go
+            deja.clear();
+        it = deja.insert(motif, QRegularExpression::fromWildcard(motif, Qt::CaseInsensitive));
+    }
+    return *it;
+}
+
+// The sign of QString::compare without regard to case, with a short way through the ASCII
+// characters that file names are mostly made of: sorting a large folder compares often.
+int compare_sans_casse(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+        // Without regard to case means folded to small letters: "_" comes before "a" and "A".
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Names without regard to case, then exactly. A large folder compares often: each name
+// made of ASCII characters is folded once, and its key compared byte by byte.
+void trie_noms(QStringList& noms)
+{
+    struct Nom {
+        QString nom;
+        std::string plie; // the name in small letters; empty when it is not all ASCII
+    };
+    std::vector<Nom> tri;
+    tri.reserve(std::size_t(noms.size()));
+    for (QString& nom : noms) {
+        std::string plie;
+        plie.reserve(std::size_t(nom.size()));
+        for (QChar c : nom) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                plie.clear();
+                break;
+            }
+            plie.push_back(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+        }
+        tri.push_back({std::move(nom), std::move(plie)});
+    }
+    std::vector<std::size_t> ordre(tri.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t(0));
+    std::sort(ordre.begin(), ordre.end(), [&tri](std::size_t i, std::size_t j) {
+        const Nom& a = tri[i];
+        const Nom& b = tri[j];
+        const int c = !a.plie.empty() && !b.plie.empty() ? a.plie.compare(b.plie)
+                                                         : compare_sans_casse(a.nom, b.nom);
+        return c != 0 ? c < 0 : a.nom < b.nom;
+    });
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        noms[qsizetype(i)] = std::move(tri[ordre[i]].nom);
+}
+
+} // namespace
+
 bool correspond(const QString& nom, const QString& motif)
 {
-    return QRegularExpression::fromWildcard(motif, Qt::CaseInsensitive).match(nom).hasMatch();
+    return expression_motif(motif).match(nom).hasMatch();
 }
 
 QStringList liste_fichiers(const QString& dossier, const QString& motif)
@@ -128,15 +216,29 @@ QStringList liste_fichiers(const QString& dossier, const QString& motif)
     const QString reel = resoudre(dossier);
     if (!QFileInfo(reel).isDir())
         return {};
+    const QRegularExpression expression = expression_motif(motif);
     QStringList noms;
-    const QStringList entrees = QDir(reel).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& nom : entrees)
-        if (correspond(nom, motif))
+    const QByteArray natif = QFile::encodeName(reel);
+    DIR* entrees = ::opendir(natif.constData());
+    if (!entrees)
+        return {};
+    // One read of the folder. Every entry but a folder counts, hidden ones and links that
+    // lead nowhere too; the kind of an entry comes with it, so only a link (or an entry of
+    // a file system that does not tell) is looked up to see whether it leads to a folder.
+    while (const dirent* e = ::readdir(entrees)) {
+        if (e->d_type == DT_DIR)
+            continue;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            if (::fstatat(::dirfd(entrees), e->d_name, &etat, 0) == 0 && S_ISDIR(etat.st_mode))
+                continue;
+        }
+        const QString nom = QFile::decodeName(e->d_name);
+        if (expression.match(nom).hasMatch())
             noms.append(nom);
-    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    }
+    ::closedir(entrees);
+    trie_noms(noms);
     return noms;
 }
 
@@ -206,17 +308,77 @@ Lecture lit_lignes(const QString& chemin, qint64 taille_max, qsizetype lignes_ma
     return {ErreurFichier::Aucune, decoupe_lignes(octets)};
 }
 
+namespace {
+
+// Where the first line ends (CR or LF), -1 when it does not.
+qsizetype fin_de_ligne(QByteArrayView octets)
+{
+    if (octets.isEmpty())
+        return -1;
+    const char* debut = octets.data();
+    const auto cr = static_cast<const char*>(std::memchr(debut, '\r', std::size_t(octets.size())));
+    const qsizetype avant_cr = cr ? cr - debut : octets.size();
+    const auto lf = static_cast<const char*>(std::memchr(debut, '\n', std::size_t(avant_cr)));
+    return lf ? lf - debut : (cr ? avant_cr : -1);
+}
+
+// Reads a file into `tampon` up to its first line end, at most its size; the count of bytes
+// read, nothing when it is not a file that can be opened for reading. One open, one read
+// for a short first line, one close: listings call it once a file.
+std::optional<qsizetype> lit_debut(const QString& chemin, std::span<char> tampon)
+{
+    const QByteArray natif = QFile::encodeName(chemin);
+    // Not blocking, so that a pipe or a device with a listed name cannot hold the program.
+    const int fd = ::open(natif.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat etat {};
+    std::optional<qsizetype> lus;
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        qsizetype n = 0;
+        for (;;) {
+            const std::span<char> libre = tampon.subspan(std::size_t(n));
+            if (libre.empty())
+                break;
+            const ssize_t r = ::read(fd, libre.data(), libre.size());
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                n = -1;
+            if (r <= 0)
+                break;
+            n += r;
+            if (fin_de_ligne(QByteArrayView(libre.data(), r)) >= 0)
+                break;
+        }
+        if (n >= 0)
+            lus = n;
+    }
+    ::close(fd);
+    return lus;
+}
+
+} // namespace
+
 std::optional<QString> premiere_ligne(const QString& chemin)
 {
-    if (!fichier_existe(chemin))
+    if (chemin.isEmpty())
         return std::nullopt;
-    QFile f(resoudre(chemin));
-    if (!f.open(QIODevice::ReadOnly))
+    // A title line is short; a binary file without line ends is not read whole.
+    std::array<char, 4096> tampon;
+    // The name as given first: it is how the listings hand names over, spelled as on disk.
+    // A lookup without regard to case only when that fails.
+    auto lus = lit_debut(chemin, tampon);
+    if (!lus) {
+        const QString reel = resoudre(chemin);
+        if (reel != chemin)
+            lus = lit_debut(reel, tampon);
+    }
+    if (!lus)
         return std::nullopt;
-    // A title line is short; a binary file without line ends must not be read whole.
-    const QByteArray debut = f.read(4096);
-    const QStringList lignes = decoupe_lignes(debut);
-    return lignes.isEmpty() ? QString() : lignes.first();
+    const QByteArrayView debut(tampon.data(), *lus);
+    const qsizetype fin = fin_de_ligne(debut);
+    return cp1252::decode(debut.first(fin < 0 ? debut.size() : fin));
 }
 
 std::optional<QByteArray> encode_lignes(const QStringList& lignes)

@@ -7,13 +7,25 @@ using namespace Qt::StringLiterals;
 
 namespace vek {
 
-void ouvre_document(const Contexte& ctx, const QString& chemin)
+Ouverture lance_document(Bureau& bureau, const QString& chemin)
 {
     const QString reel = resoudre(chemin);
-    if (!fichier_existe(reel) || !ctx.bureau.programme_associe(reel))
-        return;
-    if (!ctx.bureau.lance(reel, reel))
-        ctx.dialogues.message(ctx.libelle(587), u"VIRN"_s, Icone::Erreur, Boutons::Ok);
+    if (!fichier_existe(reel) || !bureau.programme_associe(reel))
+        return Ouverture::SansProgramme;
+    return bureau.lance(reel, reel) ? Ouverture::Ouverte : Ouverture::Echec;
+}
+
+void signale_echec_ouverture(const Contexte& ctx)
+{
+    ctx.dialogues.message(ctx.libelle(587), u"VIRN"_s, Icone::Erreur, Boutons::Ok);
+}
+
+Ouverture ouvre_document(const Contexte& ctx, const QString& chemin)
+{
+    const Ouverture resultat = lance_document(ctx.bureau, chemin);
+    if (resultat == Ouverture::Echec)
+        signale_echec_ouverture(ctx);
+    return resultat;
 }
 
 void ouvre_adresse(Bureau& bureau, const QString& adresse, const QString& fichier_type)

@@ -1,5 +1,7 @@
 #include "foundation/verrou_fichier.h"
 
+#include "foundation/aides.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -15,7 +17,7 @@ QString chemin_verrou(const QString& chemin)
     // (one finding the file, one about to create it) take the same lock.
     const qsizetype i = chemin.lastIndexOf(separateur());
     const QString dossier = i < 0 ? QString() : resoudre(chemin.left(i)) + separateur();
-    return dossier + u'~' + chemin.mid(i + 1).toUpper() + u".lck"_s;
+    return dossier + u'~' + majuscules(chemin.mid(i + 1)) + u".lck"_s;
 }
 
 VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds attente)

@@ -97,6 +97,11 @@ void BilanJr::imprime(bool puis_efface)
     } else if (resultat.copie != ErreurFichier::Aucune) {
         // Without its printable copy the log is all there is: it stays.
         signale(messages::sortie_non_ecrite, chemin_sortie());
+    } else if (resultat.ouverture == Ouverture::SansProgramme) {
+        // Nothing printed: the log stays, whatever the option, and the teacher is told why.
+        signale(messages::sans_programme_rtf, chemin_journal(m_ctx.g));
+    } else if (resultat.ouverture != Ouverture::Ouverte) {
+        // Message 587 has said the program could not be started; the log stays.
     } else if (puis_efface && !resultat.supprime) {
         signale(messages::journal_non_efface, chemin_journal(m_ctx.g));
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/dossier_personnel.h"
 #include "foundation/ouvertures.h"
 #include "foundation/verrou_fichier.h"
 
@@ -83,10 +84,12 @@ ErreurFichier copie_pour_impression(const QString& journal, const QString& cible
 
 QString chemin_sortie()
 {
-    return dossier_temporaire() + QLatin1StringView(nom_sortie);
+    return dossier_temporaire() + nom_dossier_personnel() + separateur() +
+           QLatin1StringView(nom_sortie);
 }
 
-Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime)
+Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime,
+                         const std::function<Ouverture(const QString&)>& ouvre)
 {
     Impression resultat;
     // One lock from the copy to the deletion: an entry written meanwhile is either in the
@@ -97,7 +100,12 @@ Impression copie_journal(const QString& journal, const QString& cible, bool puis
         return resultat;
     }
     resultat.copie = copie_pour_impression(journal, cible);
-    if (resultat.copie == ErreurFichier::Aucune && puis_supprime) {
+    if (resultat.copie != ErreurFichier::Aucune)
+        return resultat;
+    resultat.ouverture = ouvre ? ouvre(cible) : Ouverture::Ouverte;
+    // Deleted only once something shows the copy: the copy left in the temporary folder is
+    // no keeping place, the system empties it.
+    if (resultat.ouverture == Ouverture::Ouverte && puis_supprime) {
         supprime_fichier(journal);
         resultat.supprime = !fichier_existe(journal);
     }
@@ -106,10 +114,15 @@ Impression copie_journal(const QString& journal, const QString& cible, bool puis
 
 Impression imprimer_journal(const Contexte& ctx, bool puis_supprime)
 {
-    const QString cible = chemin_sortie();
-    const Impression resultat = copie_journal(chemin_journal(ctx.g), cible, puis_supprime);
-    if (resultat.copie == ErreurFichier::Aucune)
-        ouvre_document(ctx, cible);
+    // A folder of another account's, or a link, is no place for the teacher's results.
+    if (dossier_temporaire_personnel().isEmpty())
+        return {ErreurFichier::Ecriture, Ouverture::SansProgramme, false};
+    // Opened without a message while the lock is held: other PCs wait for it.
+    const Impression resultat =
+        copie_journal(chemin_journal(ctx.g), chemin_sortie(), puis_supprime,
+                      [&](const QString& cible) { return lance_document(ctx.bureau, cible); });
+    if (resultat.ouverture == Ouverture::Echec)
+        signale_echec_ouverture(ctx);
     return resultat;
 }
 

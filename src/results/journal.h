@@ -1,9 +1,12 @@
 #pragma once
 
 #include "foundation/fichiers.h"
+#include "foundation/ouvertures.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The print log: one RTF document in the results folder, never closed, to which finished
 // exercises and chosen results lines are appended until the teacher prints it.
@@ -39,20 +42,24 @@ ErreurFichier ajouter_journal(const Contexte& ctx, const QString& nom, const QSt
 // The log copied to cible and closed there with "}", replacing cible whole.
 ErreurFichier copie_pour_impression(const QString& journal, const QString& cible);
 
-// The closed copy of the log in the temporary folder.
+// The closed copy of the log, in this user's own folder of the temporary folder: that
+// folder is shared by every account of the machine, and one account's copy there could not
+// be replaced by another's.
 QString chemin_sortie();
 
 struct Impression {
-    ErreurFichier copie = ErreurFichier::Aucune; // the closed copy, or the log's lock
-    bool supprime = false;                       // the log was deleted after its copy
+    ErreurFichier copie = ErreurFichier::Aucune;    // the closed copy, or the log's lock
+    Ouverture ouverture = Ouverture::SansProgramme; // of the copy, once it was made
+    bool supprime = false;                          // the log was deleted after its copy was opened
 };
 
-// Under the log's lock: the closed copy, then, when asked and the copy was made, the
-// deletion of the log.
-Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime);
+// Under the log's lock: the closed copy, its opening by ouvre (without one, the copy counts
+// as shown), then, when asked and the copy was shown, the deletion of the log.
+Impression copie_journal(const QString& journal, const QString& cible, bool puis_supprime,
+                         const std::function<Ouverture(const QString&)>& ouvre = {});
 
-// Makes the closed copy (and deletes the log when asked) and opens the copy with the
-// desktop's RTF program. When the copy cannot be written nothing is opened or deleted.
+// Makes the closed copy and opens it with the desktop's RTF program, then deletes the log
+// when asked. When the copy cannot be written or nothing opens it, the log stays.
 Impression imprimer_journal(const Contexte& ctx, bool puis_supprime = false);
 
 // Deletes the log under its lock; Aucune when it is gone.

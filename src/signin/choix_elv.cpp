@@ -10,6 +10,7 @@
 #include "results/bilan.h"
 #include "results/bilanjr.h"
 #include "results/messages.h"
+#include "settings/parametres.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
 #include "signin/ouvrir.h"
@@ -366,7 +367,9 @@ void ChoixElv::reglages_classe()
         termine_action();
         if (autorise(m_ctx, m_ctx.libelle(164))) {
             m_noms->hide();
-            // The class settings screen opens here, then the class is read again.
+            Parametres parametres(m_ctx, this);
+            parametres.exec();
+            // The settings may have renamed the class or changed its password.
             remplit_classes();
             choisit_classe(m_ctx.g.classe_courante);
         }
@@ -684,7 +687,9 @@ void ChoixElv::peint_case(int i)
     ui::fond(c, ui::couleur_console(fond));
     c->set_couleur(texte);
     c->setText(m_grille.legende(i));
-    c->setAccessibleName(m_grille.a_un_nom(i) ? m_grille.nom(i) : c->objectName());
+    // A screen reader says the pupil's name, or "Case libre 7" for a cell to fill.
+    c->setAccessibleName(m_grille.a_un_nom(i) ? m_grille.nom(i)
+                                              : m_ctx.libelle(962) + u' ' + QString::number(i + 1));
 }
 
 void ChoixElv::peint_grille()

@@ -4,6 +4,7 @@
 #include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
+#include "foundation/verrou_fichier.h"
 #include "signin/classes.h"
 
 #include <algorithm>
@@ -74,12 +75,23 @@ std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString
     return liste;
 }
 
+ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
+                                 const QStringList& lignes)
+{
+    const QString options = QString::number(option_son) + QString::number(option_impression);
+    const QString reel = resoudre(chemin);
+    return sous_verrou(reel, [&] { return ecrit_lignes(reel, QStringList{options} + lignes); });
+}
+
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)
 {
     QStringList lignes;
-    const QStringList fichiers = liste_fichiers(dossier_exercices, motif);
+    // The folder is looked up without regard to case once; the names listed in it are
+    // spelled as on disk, so no file needs a lookup of its own.
+    const QString dossier = resoudre(dossier_exercices);
+    const QStringList fichiers = liste_fichiers(dossier, motif);
     for (const QString& fichier : fichiers)
-        if (const auto ligne = ligne_exercice(dossier_exercices, fichier))
+        if (const auto ligne = ligne_exercice(dossier, fichier))
             lignes.append(*ligne);
     return lignes;
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 namespace vek::ui {
@@ -11,8 +12,8 @@ namespace vek::ui {
 EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
     : QLabel(parent)
 {
+    // The screen that uses it gives its accessible name, in words.
     setObjectName(nom);
-    setAccessibleName(nom);
     // A pupil's name such as "<h1>Tom" is shown as typed, never as markup.
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -68,6 +69,19 @@ void EtiquetteBouton::changeEvent(QEvent* e)
         setPalette(p);
     }
     QLabel::changeEvent(e);
+}
+
+void EtiquetteBouton::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    const QRectF bord = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(bord);
+    p.setPen(QPen(QColor(255, 255, 0), 2));
+    p.drawRect(bord.adjusted(2, 2, -2, -2));
 }
 
 void laisse_peindre(QWidget* w)

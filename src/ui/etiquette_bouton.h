@@ -7,7 +7,8 @@
 namespace vek::ui {
 
 // A label used as a command: it reacts to the mouse and is painted light magenta while its
-// action runs, dark blue after.
+// action runs, dark blue after. One that takes the keyboard focus shows it as a black and
+// yellow ring, which stands out on every background colour of the screens.
 class EtiquetteBouton final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EtiquetteBouton)
@@ -29,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool m_appuye = false;

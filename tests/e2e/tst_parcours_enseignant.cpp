@@ -1,5 +1,6 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
+#include "foundation/dossier_personnel.h"
 #include "results/journal.h"
 #include "signin/choix_elv.h"
 #include "support/contexte_test.h"
@@ -108,7 +109,8 @@ private slots:
         QTest::mouseClick(controle(&w, u"btn_quitter"_s), Qt::LeftButton);
         QVERIFY(vu);
 
-        const QString sortie = m_temporaire.filePath(u"VIRN_sortie.rtf"_s);
+        const QString sortie =
+            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
         QFile copie(sortie);
         QVERIFY(copie.open(QIODevice::ReadOnly));
         QCOMPARE(copie.readAll(), journal + "}\r\n");

@@ -183,6 +183,10 @@ private slots:
             }
         }
         QCOMPARE(a.gauche(0)->font().pixelSize(), ui::px(9.75 * 20));
+        // White boxes with dark blue text on the grey panel.
+        QCOMPARE(a.gauche(3)->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(a.gauche(3)->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(a.c(u"saisie_aide"_s)->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(a.c<QLabel>(u"Etiqu_page"_s)->text(), u"1"_s);
         QVERIFY(!a.c(u"support_aide"_s)->isVisible());
         for (int i = 0; i < 12; ++i)
@@ -719,7 +723,9 @@ private slots:
             QCOMPARE(d->findChild<QLineEdit*>(u"saisie_filtre"_s)->text(), u"*.VEK"_s);
             // Open starts in the exercise folder.
             auto* chemin = d->findChild<QLabel*>(u"Etiq_chemin"_s);
-            QCOMPARE(QDir(chemin->text()).canonicalPath(), QDir(a.exo(QString())).canonicalPath());
+            QCOMPARE(QDir(chemin->toolTip()).canonicalPath(),
+                     QDir(a.exo(QString())).canonicalPath());
+            QVERIFY(chemin->text().endsWith(u"EXO"_s));
             auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
             QCOMPARE(fichiers->count(), 8);
             // OK with no file chosen: nothing happens.
@@ -806,7 +812,7 @@ private slots:
         test::quand_modal([&](QWidget* d) {
             const Fermeture garde{d};
             QVERIFY(d->findChild<QCheckBox*>(u"Coche_convertir"_s)->isChecked());
-            QCOMPARE(QDir(d->findChild<QLabel*>(u"Etiq_chemin"_s)->text()).canonicalPath(),
+            QCOMPARE(QDir(d->findChild<QLabel*>(u"Etiq_chemin"_s)->toolTip()).canonicalPath(),
                      QDir(anciens).canonicalPath());
             auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
             QCOMPARE(fichiers->count(), 0);

@@ -3,6 +3,7 @@
 #include "exercise/point_lien.h"
 #include "exercise/support_exo.h"
 #include "foundation/demarrage.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
@@ -158,6 +159,27 @@ void lie(const QWidget& w, const QString& g, const QString& d)
     presse(point(w, false, rang(w, false, d)));
 }
 
+// A key as the system delivers it: to the widget that has the keyboard focus.
+void touche(QWidget& w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k, m);
+}
+
+QString focus(const QWidget& w)
+{
+    return w.focusWidget() ? w.focusWidget()->objectName() : QString();
+}
+
+// A press on one control, held while the pointer moves to another, released there.
+void glisse(QWidget* depuis, QWidget* vers, QPoint ou = {})
+{
+    if (ou.isNull())
+        ou = vers->rect().center();
+    QTest::mousePress(depuis, Qt::LeftButton);
+    QTest::mouseMove(vers, ou);
+    QTest::mouseRelease(vers, Qt::LeftButton, {}, ou);
+}
+
 // A double click as the pointer gives it: a click, then the double-click event and its
 // release on the widget under the pointer at the second press.
 void double_clic(QWidget* premier, QWidget* second = nullptr)
@@ -262,7 +284,9 @@ private slots:
         QCOMPARE(controle<QLabel>(*w, u"Etiq_consigne"_s)->font().pixelSize(), 11);
         QCOMPARE(point(*w, true, 4)->geometry(), QRect(260, 152, 13, 17));
         QCOMPARE(point(*w, false, 11)->geometry(), QRect(352, 320, 13, 17));
-        QCOMPARE(point(*w, true, 4)->accessibleName(), u"point gauche 5"_s);
+        QCOMPARE(point(*w, true, 4)->accessibleName(), u"point de gauche de la vache"_s);
+        QCOMPARE(point(*w, false, 6)->accessibleName(), u"point de droite de le poussin"_s);
+        QCOMPARE(controle(*w, u"Etiqu_bil(4)"_s)->accessibleName(), u"Liens 0"_s);
         QCOMPARE(texte(*w, false, 5)->accessibleName(), u"le chevreau"_s);
         QVERIFY(tous_de_couleur(*w, 1));
 
@@ -274,6 +298,28 @@ private slots:
         QVERIFY(vu(*w, u"btn_aide"_s));
         QCOMPARE(controle<QPushButton>(*w, u"btn_aide"_s)->text(), e.t.textes.libelle(17));
         QCOMPARE(e.t.hasard.amorces, 2);
+    }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        Ecole e;
+        e.d.ecrit(u"EXO/VIDE.VEK"_s, "Sans consigne\r\nchat|chaton\r\n-----\r\n@Aaide\r\n");
+        e.t.g.reponse = e.d.chemin(u"EXO/VIDE.VEK"_s);
+        auto w = e.ouvre();
+        QVERIFY2(test::noms_muets(*w).isEmpty(), qPrintable(test::noms_muets(*w).join(u", ")));
+        presse(point(*w, true, 5));
+        presse(point(*w, false, 5));
+        QVERIFY(vu(*w, u"btn_quitter"_s));
+        QVERIFY2(test::noms_muets(*w).isEmpty(), qPrintable(test::noms_muets(*w).join(u", ")));
+        QStringList muets{u"pas vu"_s};
+        test::quand_modal([&muets](QWidget* aide) {
+            muets = test::noms_muets(*aide);
+            presse(controle(*aide, u"btn_ok"_s));
+        });
+        // The help button is gone on the last page: the help window from a fresh board.
+        auto w2 = e.ouvre();
+        presse(controle(*w2, u"btn_aide"_s));
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(u", ")));
     }
 
     void a_page_of_shared_texts_lays_out_and_completes()
@@ -768,6 +814,161 @@ private slots:
         const QString texte = Aide::fenetre(e.t.ctx).saisie_texte()->toPlainText();
         QCOMPARE(texte.size(), Aide::longueur_max);
         QVERIFY(texte.startsWith(u"BBB"_s));
+    }
+
+    void a_page_linked_by_keyboard_gives_the_same_line_as_by_clicks()
+    {
+        Ecole e;
+        {
+            ordre_fichier(e.t.hasard, 3);
+            ordre_fichier(e.t.hasard, 3);
+            auto w = e.ouvre();
+            page_un(e, *w);
+            presse(controle(*w, u"BTN_Suite"_s));
+            lie(*w, u"le cheval"_s, u"le poulain"_s);
+            lie(*w, u"la jument"_s, u"le poulain"_s);
+            presse(controle(*w, u"btn_quitter"_s));
+        }
+        const QStringList sons_souris = e.t.son.joues;
+        e.t.son.joues.clear();
+        {
+            ordre_fichier(e.t.hasard, 3);
+            ordre_fichier(e.t.hasard, 3);
+            auto w = e.ouvre();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            // The toolkit's own focus starts on the first left item.
+            QCOMPARE(QApplication::focusWidget(), texte(*w, true, 4));
+            touche(*w, Qt::Key_Space);
+            QCOMPARE(point(*w, true, 4)->couleur(), 4);
+            touche(*w, Qt::Key_Right);
+            QCOMPARE(focus(*w), u"texte_droit(4)"_s);
+            touche(*w, Qt::Key_Enter);
+            QCOMPARE(bil(*w, 4), u"1"_s);
+            for (int r = 5; r <= 6; ++r) {
+                touche(*w, Qt::Key_Left);
+                touche(*w, Qt::Key_Down);
+                QCOMPARE(focus(*w), nom(u"texte_gauche"_s, r));
+                touche(*w, Qt::Key_Space);
+                touche(*w, Qt::Key_Right);
+                touche(*w, Qt::Key_Return);
+            }
+            // The finished page hands the keyboard to the button that leads on.
+            QVERIFY(tous_de_couleur(*w, 2));
+            QCOMPARE(focus(*w), u"BTN_Suite"_s);
+            ordre_fichier(e.t.hasard, 2);
+            ordre_fichier(e.t.hasard, 1);
+            touche(*w, Qt::Key_Space);
+            QCOMPARE(colonne(*w, true), (QStringList{u"5:le cheval"_s, u"6:la jument"_s}));
+            QCOMPARE(focus(*w), u"texte_gauche(5)"_s);
+            touche(*w, Qt::Key_Space);
+            touche(*w, Qt::Key_Right);
+            touche(*w, Qt::Key_Space);
+            touche(*w, Qt::Key_Left);
+            touche(*w, Qt::Key_Down);
+            touche(*w, Qt::Key_Space);
+            touche(*w, Qt::Key_Right); // the nearest right item, a row above
+            QCOMPARE(focus(*w), u"texte_droit(5)"_s);
+            touche(*w, Qt::Key_Space);
+            QCOMPARE(focus(*w), u"btn_quitter"_s);
+            QCOMPARE(controle<QPushButton>(*w, u"btn_quitter"_s)->text(), e.t.textes.libelle(12));
+            touche(*w, Qt::Key_Enter);
+            QVERIFY(!w->isVisible());
+        }
+        const QList<QByteArray> lignes = e.d.lit(resultats).split('\n');
+        QCOMPARE(lignes.size(), 3);
+        QCOMPARE(lignes[1], lignes[0]);
+        QCOMPARE(QString::fromLatin1(lignes[0]).trimmed(),
+                 ligne_attendue(u"Les animaux et leurs petits"_s, {5, 5, 0, 0, 0}));
+        QCOMPARE(e.t.son.joues, sons_souris);
+    }
+
+    void the_keyboard_walks_only_the_items_in_play()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(focus(*w), u"texte_gauche(4)"_s);
+        // Up stops at the top of the column, Left at the left edge.
+        touche(*w, Qt::Key_Up);
+        touche(*w, Qt::Key_Left);
+        QCOMPARE(focus(*w), u"texte_gauche(4)"_s);
+        // Tab: the left column, then the right one, then the buttons, over hidden rows.
+        QStringList tab;
+        for (int i = 0; i < 8; ++i) {
+            touche(*w, Qt::Key_Tab);
+            tab.append(focus(*w));
+        }
+        QCOMPARE(tab, (QStringList{u"texte_gauche(5)"_s, u"texte_gauche(6)"_s, u"texte_droit(4)"_s,
+                                   u"texte_droit(5)"_s, u"texte_droit(6)"_s, u"btn_aide"_s,
+                                   u"btn_quitter"_s, u"texte_gauche(4)"_s}));
+        touche(*w, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focus(*w), u"btn_quitter"_s);
+        // Keys that link nothing count nothing; a held key clicks once.
+        touche(*w, Qt::Key_Tab);
+        touche(*w, Qt::Key_Down);
+        touche(*w, Qt::Key_Down);
+        touche(*w, Qt::Key_Down);
+        QCOMPARE(focus(*w), u"texte_gauche(6)"_s);
+        QTest::keyPress(w->focusWidget(), Qt::Key_Space);
+        QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s, true);
+        QApplication::sendEvent(w->focusWidget(), &repetee);
+        QCOMPARE(e.t.son.joues, QStringList{e.son(407)});
+        touche(*w, Qt::Key_Right);
+        touche(*w, Qt::Key_Up);
+        touche(*w, Qt::Key_Space); // la poule with le chevreau: wrong
+        QCOMPARE(bil(*w, 6), u"1"_s);
+        QCOMPARE(bil(*w, 4), u"0"_s);
+        // The focus ring is drawn on the item: black and yellow pixels at its edge.
+        const QImage image = w->focusWidget()->grab().toImage();
+        QCOMPARE(QColor(image.pixel(1, image.height() / 2)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(3, image.height() / 2)), QColor(255, 255, 0));
+        // Esc keeps its meaning from an item.
+        touche(*w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!e.d.existe(resultats));
+    }
+
+    void a_drag_links_as_two_clicks_do()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        auto* exo = controle<SupportExo>(*w, u"support_exo"_s);
+        // Point to text, with the rubber band following the pointer.
+        QTest::mousePress(point(*w, true, 4), Qt::LeftButton);
+        QVERIFY(!exo->elastique());
+        QTest::mouseMove(texte(*w, false, 5), {10, 5});
+        QVERIFY(exo->elastique());
+        QCOMPARE(exo->elastique()->p1(), QPointF(4095, 2408));
+        QTest::mouseMove(texte(*w, false, 4), {10, 5});
+        QTest::mouseRelease(texte(*w, false, 4), Qt::LeftButton, {}, {10, 5});
+        QVERIFY(!exo->elastique());
+        QCOMPARE(bil(*w, 4), u"1"_s);
+        QCOMPARE(exo->segments().size(), 1);
+        QVERIFY(tous_de_couleur(*w, 1));
+        // Right to left works too, and a wrong partner counts as a wrong link.
+        glisse(texte(*w, false, 5), point(*w, true, 6));
+        QCOMPARE(bil(*w, 6), u"1"_s);
+        // Released on nothing, on the same column, or on the pressed item: nothing counted,
+        // the press only chose its point as a click does.
+        glisse(point(*w, true, 5), exo, {20, 20});
+        glisse(texte(*w, true, 5), texte(*w, true, 6));
+        glisse(texte(*w, true, 6), texte(*w, true, 6));
+        QCOMPARE(bil(*w, 4), u"1"_s);
+        QCOMPARE(bil(*w, 6), u"1"_s);
+        QCOMPARE(point(*w, true, 6)->couleur(), 4);
+        QVERIFY(!exo->elastique());
+        glisse(point(*w, true, 5), point(*w, false, 5));
+        glisse(texte(*w, false, 6), texte(*w, true, 6));
+        QCOMPARE(bil(*w, 4), u"3"_s);
+        QVERIFY(tous_de_couleur(*w, 2));
+        const QString choix = e.son(407);
+        const QString juste = e.son(405);
+        QCOMPARE(e.t.son.joues, (QStringList{choix, juste, choix, e.son(408), choix, choix, choix,
+                                             choix, juste, choix, juste}));
     }
 
     void demo_exercises_play_to_the_end_data()

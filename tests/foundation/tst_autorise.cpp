@@ -95,22 +95,23 @@ private slots:
         test::ContexteTest t;
         t.textes.ajoute_ligne(u"587 Impossible d'ouvrir"_s);
 
-        t.bureau.associe = false; // nothing associated: silence
-        ouvre_document(t.ctx, rtf);
+        t.bureau.associe = false; // nothing associated: silence, but the caller knows
+        QCOMPARE(ouvre_document(t.ctx, rtf), Ouverture::SansProgramme);
         QVERIFY(t.bureau.lances.isEmpty());
         QVERIFY(t.dialogues.questions.isEmpty());
 
         t.bureau.associe = true;
-        ouvre_document(t.ctx, dossier.filePath(u"absent.rtf"_s));
+        QCOMPARE(ouvre_document(t.ctx, dossier.filePath(u"absent.rtf"_s)),
+                 Ouverture::SansProgramme);
         QVERIFY(t.bureau.lances.isEmpty());
 
-        ouvre_document(t.ctx, dossier.filePath(u"SORTIE.RTF"_s));
+        QCOMPARE(ouvre_document(t.ctx, dossier.filePath(u"SORTIE.RTF"_s)), Ouverture::Ouverte);
         QCOMPARE(t.bureau.lances.size(), 1);
         QCOMPARE(t.bureau.lances[0].second, rtf);
         QVERIFY(t.dialogues.questions.isEmpty());
 
         t.bureau.reussit = false; // the program cannot be started: message 587
-        ouvre_document(t.ctx, rtf);
+        QCOMPARE(ouvre_document(t.ctx, rtf), Ouverture::Echec);
         QCOMPARE(t.dialogues.questions.size(), 1);
         QCOMPARE(t.dialogues.questions[0].texte, u"Impossible d'ouvrir"_s);
         QCOMPARE(t.dialogues.questions[0].titre, u"VIRN"_s);

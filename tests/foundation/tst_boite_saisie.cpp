@@ -1,4 +1,5 @@
 #include "foundation/boite_saisie.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/modal.h"
 
@@ -78,6 +79,18 @@ private slots:
         QCOMPARE(b.findChild<QPushButton*>(u"btn_ok"_s)->text(), t.textes.libelle(10));
         QCOMPARE(b.findChild<QPushButton*>(u"btn_annuler"_s)->text(), t.textes.libelle(11));
         QVERIFY(!(b.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        BoiteSaisie b(t.textes, t.ecran);
+        QStringList muets{u"pas vu"_s};
+        test::quand_modal([&muets](QWidget* w) {
+            muets = test::noms_muets(*w);
+            QTest::keyClick(w->findChild<QLineEdit*>(u"saisie_texte"_s), Qt::Key_Escape);
+        });
+        b.demande(u"Mot de passe ?"_s, 20, true);
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(u", ")));
     }
 
     void placed_a_little_above_the_middle()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -122,12 +123,67 @@ private slots:
         for (const QString& nom : {u"GROUPE01.DAT"_s, u"groupe00.dat"_s, u"GROUPE02.PAR"_s,
                                    u"EXO_0001.DAT"_s, u"GROUPE10.DAT"_s})
             ecrit(d(nom), "x");
-        QDir().mkpath(d(u"GROUPE99.DAT"_s)); // a folder is not listed
+        QDir().mkpath(d(u"GROUPE99.DAT"_s));                              // a folder is not listed
+        QVERIFY(QFile::link(d(u"GROUPE99.DAT"_s), d(u"GROUPE98.DAT"_s))); // nor a link to one
+        QVERIFY(QFile::link(d(u"absent"_s), d(u"GROUPE97.DAT"_s))); // a dead link can be erased
         QCOMPARE(liste_fichiers(m_dossier.path(), u"GROUPE*.DAT"_s),
-                 QStringList({u"groupe00.dat"_s, u"GROUPE01.DAT"_s, u"GROUPE10.DAT"_s}));
+                 QStringList(
+                     {u"groupe00.dat"_s, u"GROUPE01.DAT"_s, u"GROUPE10.DAT"_s, u"GROUPE97.DAT"_s}));
         QCOMPARE(liste_fichiers(m_dossier.path(), u"????0001.DAT"_s),
                  QStringList{u"EXO_0001.DAT"_s});
         QVERIFY(liste_fichiers(d(u"absent"_s), u"*"_s).isEmpty());
+    }
+
+    void listing_order_folds_case_to_small_letters()
+    {
+        // Ties without regard to case fall back to the exact names; a character folded to
+        // small letters sorts "_" and "[" before letters and "~" after them.
+        const QStringList ordre{u".cache.vek"_s, u"[1].vek"_s, u"_x.vek"_s, u"a.b.vek"_s,
+                                u"A.VEK"_s,      u"a.vek"_s,   u"a1.vek"_s, u"AB.VEK"_s,
+                                u"Ab.vek"_s,     u"ab.vek"_s,  u"b.vek"_s,  u"e.vek"_s,
+                                u"k.vek"_s,
+                                u"\u212A.vek"_s, // Kelvin sign, folded to k
+                                u"Z.VEK"_s,      u"~.vek"_s,   u"É.VEK"_s,  u"é.vek"_s};
+        for (qsizetype i = ordre.size() - 1; i >= 0; --i)
+            ecrit(d(ordre[i]), "x");
+        QCOMPARE(liste_fichiers(m_dossier.path(), u"*.VEK"_s), ordre);
+    }
+
+    void first_line_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("ligne");
+        QTest::addRow("CR LF") << QByteArray("Titre\r\nun|one\r\n") << u"Titre"_s;
+        QTest::addRow("lone CR") << QByteArray("Titre\run|one") << u"Titre"_s;
+        QTest::addRow("lone LF") << QByteArray("Titre\nun|one\n") << u"Titre"_s;
+        QTest::addRow("no line end") << QByteArray("Titre") << u"Titre"_s;
+        QTest::addRow("empty file") << QByteArray() << QString();
+        QTest::addRow("empty first line") << QByteArray("\r\nTitre\r\n") << QString();
+        QTest::addRow("Windows-1252") << QByteArray("\xc9t\xe9 \x80 \x9c\r\n") << u"Été € œ"_s;
+        QTest::addRow("binary without line end")
+            << QByteArray(5000, '\x01') << QString(4096, QChar(1));
+        QTest::addRow("line end beyond 4096 bytes")
+            << QByteArray(4100, 'a') + "\r\nb" << QString(4096, u'a');
+    }
+    void first_line()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, ligne);
+        ecrit(d(u"Exo.vek"_s), octets);
+        QCOMPARE(premiere_ligne(d(u"Exo.vek"_s)), std::optional<QString>(ligne));
+        QCOMPARE(premiere_ligne(d(u"EXO.VEK"_s)), std::optional<QString>(ligne));
+    }
+
+    void first_line_only_of_a_file_that_can_be_read()
+    {
+        QVERIFY(!premiere_ligne(QString()));
+        QVERIFY(!premiere_ligne(d(u"absent.vek"_s)));
+        QDir().mkpath(d(u"sous.vek"_s));
+        QVERIFY(!premiere_ligne(d(u"sous.vek"_s)));
+        // A pipe named like a file has no first line, and no writer must be awaited.
+        QCOMPARE(::mkfifo(QFile::encodeName(d(u"tube.vek"_s)).constData(), 0600), 0);
+        QVERIFY(!premiere_ligne(d(u"tube.vek"_s)));
+        QVERIFY(!premiere_ligne(d(u"TUBE.VEK"_s)));
     }
 
     void line_ends_data()

@@ -42,6 +42,9 @@ private slots:
     void one_lock_whatever_the_case_of_the_name()
     {
         QCOMPARE(chemin_verrou(d(u"bilan.rtf"_s)), chemin_verrou(d(u"BILAN.RTF"_s)));
+        // Capitals as the family's programs make them: "ß" stays, it is not "SS".
+        QCOMPARE(chemin_verrou(d(u"straße.vek"_s)), chemin_verrou(d(u"STRAßE.VEK"_s)));
+        QCOMPARE(nom_fichier(chemin_verrou(d(u"straße.vek"_s))), u"~STRAßE.VEK.lck"_s);
     }
 
     void a_held_lock_makes_the_next_writer_wait_then_give_up()

@@ -38,7 +38,7 @@ printf 'Mes mots\r\na|b\r\n-----\r\n' >"$vek/EXO/MOTS.VEK"
 printf 'Nouveau\r\nc|d\r\n-----\r\n' >"$vek/EXO/NOUVEAU.VEK"
 printf '800 Vek - CE2 de Mme Roux\r\n' >>"$vek/ressourc/VEK.TXT"
 printf 'langue=en\r\n' >"$vek/ressourc/VEK.INI"
-rm "$vek/EXO/TABLES.VEK" # a sample the teacher deleted may come back: it is a sample
+rm "$vek/EXO/TABLES.VEK" # a sample the teacher did not want
 mkdir "$t/avant"
 cp -a "$ecole/_groupes" "$vek/_bilan" "$t/avant/"
 cp "$vek/EXO/MOTS.VEK" "$vek/EXO/NOUVEAU.VEK" "$vek/ressourc/VEK.TXT" "$vek/ressourc/VEK.INI" "$t/avant/"
@@ -56,7 +56,8 @@ grep -qF "Kept ressourc/VEK.TXT (changed here)" "$t/sortie" || echec "the kept t
 cmp -s "$vek/ressourc/VEK.TXT.nouveau" "$source_vek/demo/ressourc/VEK.TXT" ||
   echec "the new table is not laid beside the kept one"
 grep -qF "Kept ressourc/VEK.INI" "$t/sortie" || echec "the kept settings are not named"
-[ -f "$vek/EXO/TABLES.VEK" ] || echec "a deleted sample was not laid again"
+[ ! -e "$vek/EXO/TABLES.VEK" ] || echec "a deleted sample was laid again"
+grep -qxF "Not laid again: EXO/TABLES.VEK (deleted here)" "$t/sortie" || echec "no word on the deleted sample"
 desktop-file-validate "$bureau" || echec "the menu entry does not validate"
 
 # A file the school did not touch takes the new version: an older install laid another
@@ -73,6 +74,7 @@ done
 grep -qxF "Updated ressourc/VIRN.TXT" "$t/sortie" || echec "an untouched table was not updated"
 cmp -s "$vek/ressourc/VIRN.TXT" "$source_vek/demo/ressourc/VIRN.TXT" || echec "VIRN.TXT not updated"
 [ -f "$vek/EXO/WORDS.VEK" ] || echec "no English samples"
+[ ! -e "$vek/EXO/TABLES.VEK" ] || echec "a deleted sample came back on the third run"
 for f in EXO/MOTS.VEK EXO/NOUVEAU.VEK ressourc/VEK.TXT ressourc/VEK.INI; do
   cmp -s "$t/avant/$(basename "$f")" "$vek/$f" || echec "$f was overwritten on the third run"
 done

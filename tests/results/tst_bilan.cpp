@@ -3,6 +3,7 @@
 #include "results/bilan.h"
 #include "results/journal.h"
 #include "results/messages.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/octets.h"
@@ -189,6 +190,14 @@ private slots:
         QCOMPARE(trouve<QLabel>(&b, u"btn_effacer"_s)->text(), t().ctx.libelle(19));
         QCOMPARE(liste(b)->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(t().dialogues.questions.isEmpty());
+    }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        ecrit(fichier(), trois);
+        Bilan b(t().ctx);
+        montre(b);
+        QVERIFY2(test::noms_muets(b).isEmpty(), qPrintable(test::noms_muets(b).join(u", ")));
     }
 
     void the_screen_fills_it_and_places_its_panels_by_formula()

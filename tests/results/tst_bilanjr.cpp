@@ -1,4 +1,5 @@
 #include "foundation/autorise.h"
+#include "foundation/dossier_personnel.h"
 #include "results/bilanjr.h"
 #include "results/journal.h"
 #include "results/messages.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +38,10 @@ class TestBilanJr final : public QObject {
 
     test::ContexteTest& t() { return *m_t; }
     QString journal() const { return m_dossier->path() + u"/_bilan/BILAN.RTF"_s; }
-    QString sortie() const { return m_dossier->path() + u"/tmp/VIRN_sortie.rtf"_s; }
+    QString sortie() const
+    {
+        return m_dossier->path() + u"/tmp/"_s + nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s;
+    }
 
     static QRadioButton* option(const BilanJr& d, int k)
     {
@@ -200,17 +205,81 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
-    void without_an_rtf_program_option_0_still_deletes_the_log_and_keeps_the_copy()
+    void without_an_rtf_program_the_log_is_kept_and_the_teacher_told_data()
     {
+        QTest::addColumn<int>("choix");
+        QTest::addRow("print, then delete") << 0;
+        QTest::addRow("print and keep") << 1;
+    }
+    void without_an_rtf_program_the_log_is_kept_and_the_teacher_told()
+    {
+        QFETCH(int, choix);
         t().bureau.associe = false;
+        t().dialogues.reponses = {Reponse::Oui};
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, choix), Qt::LeftButton);
+        ok(d);
+        // The copy in the temporary folder is no keeping place: the system empties it.
+        QCOMPARE(lit(journal()), contenu);
+        QCOMPARE(t().dialogues.questions.size(), 2);
+        const auto& message = t().dialogues.questions[1];
+        QVERIFY(!t().ctx.libelle(messages::sans_programme_rtf).isEmpty());
+        QVERIFY(message.texte.startsWith(t().ctx.libelle(messages::sans_programme_rtf)));
+        QVERIFY(message.texte.contains(u"BILAN.RTF"_s));
+        QCOMPARE(message.icone, Icone::Erreur);
+        QVERIFY(t().bureau.lances.isEmpty());
+    }
+
+    void a_program_that_does_not_start_leaves_the_log()
+    {
+        t().bureau.reussit = false;
         t().dialogues.reponses = {Reponse::Oui};
         BilanJr d(t().ctx);
         montre(d);
         QTest::mouseClick(option(d, 0), Qt::LeftButton);
         ok(d);
-        QCOMPARE(t().dialogues.questions.size(), 1); // no message: nothing is associated
-        QVERIFY(!QFile::exists(journal()));
+        QCOMPARE(t().dialogues.questions.size(), 2);
+        QCOMPARE(t().dialogues.questions[1].texte, t().ctx.libelle(587));
+        QCOMPARE(lit(journal()), contenu);
+    }
+
+    void another_accounts_copy_in_the_shared_temporary_folder_does_not_stop_printing()
+    {
+        // What an earlier account left there cannot be replaced, not even by root.
+        QVERIFY(QDir().mkpath(m_dossier->path() + u"/tmp/VIRN_sortie.rtf/x"_s));
+        t().dialogues.reponses = {Reponse::Oui};
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 1), Qt::LeftButton);
+        ok(d);
+        QCOMPARE(t().dialogues.questions.size(), 1); // the question, no failure
+        QCOMPARE(t().bureau.lances.size(), 1);
+        QCOMPARE(t().bureau.lances[0].second, sortie());
         QCOMPARE(lit(sortie()), contenu + "}\r\n");
+        const QFileInfo dossier(QFileInfo(sortie()).path());
+        QCOMPARE(dossier.ownerId(), geteuid());
+        QCOMPARE(QFile::permissions(dossier.filePath()) &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                      QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+
+    void a_link_in_place_of_the_users_folder_is_not_followed()
+    {
+        QTemporaryDir ailleurs;
+        QVERIFY(QFile::link(ailleurs.path(), QFileInfo(sortie()).path()));
+        t().dialogues.reponses = {Reponse::Oui};
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 0), Qt::LeftButton);
+        ok(d);
+        QVERIFY(QDir(ailleurs.path()).isEmpty());
+        QCOMPARE(t().dialogues.questions.size(), 2);
+        QVERIFY(t().dialogues.questions[1].texte.startsWith(
+            t().ctx.libelle(messages::sortie_non_ecrite)));
+        QVERIFY(t().bureau.lances.isEmpty());
+        QCOMPARE(lit(journal()), contenu);
     }
 
     void a_log_that_cannot_be_deleted_is_reported()

@@ -1,4 +1,6 @@
+#include "foundation/dossier_personnel.h"
 #include "foundation/fichiers.h"
+#include "foundation/verrou_fichier.h"
 #include "results/journal.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -6,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +16,8 @@ using namespace Qt::StringLiterals;
 using namespace vek;
 using test::ecrit;
 using test::lit;
+
+Q_DECLARE_METATYPE(vek::Ouverture)
 
 namespace {
 
@@ -155,7 +160,10 @@ private slots:
         const QByteArray contenu = prologue + "\r\n\\par \xe9l\xe8ve\r\n";
         ecrit(journal, contenu);
         const QString cible = chemin_sortie();
-        QCOMPARE(cible, m_dossier.path() + u"/tmp/VIRN_sortie.rtf"_s);
+        // In this user's own folder of the temporary folder, which the system shares.
+        QCOMPARE(cible,
+                 m_dossier.path() + u"/tmp/"_s + nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(cible).path()));
         ecrit(cible, QByteArray(5000, 'z')); // an earlier, longer copy is replaced whole
         QCOMPARE(copie_pour_impression(journal, cible), ErreurFichier::Aucune);
         QCOMPARE(lit(cible), contenu + "}\r\n");
@@ -182,6 +190,38 @@ private slots:
         QCOMPARE(imprimer_journal(t.ctx, true).copie, ErreurFichier::Ecriture);
         QVERIFY(fichier_existe(chemin_journal(t.g))); // not deleted without its copy
         QCOMPARE(t.bureau.lances.size(), 1);
+    }
+
+    void the_log_is_deleted_only_once_its_copy_is_shown_data()
+    {
+        QTest::addColumn<bool>("associe");
+        QTest::addColumn<bool>("reussit");
+        QTest::addColumn<Ouverture>("ouverture");
+        QTest::addRow("shown") << true << true << Ouverture::Ouverte;
+        QTest::addRow("no program for RTF") << false << true << Ouverture::SansProgramme;
+        QTest::addRow("the program does not start") << true << false << Ouverture::Echec;
+    }
+    void the_log_is_deleted_only_once_its_copy_is_shown()
+    {
+        QFETCH(bool, associe);
+        QFETCH(bool, reussit);
+        QFETCH(Ouverture, ouverture);
+        test::ContexteTest t;
+        t.textes.ajoute_ligne(u"587 Impossible d'ouvrir"_s);
+        t.g.chemin_bilan = bilan();
+        t.bureau.associe = associe;
+        t.bureau.reussit = reussit;
+        ecrit(chemin_journal(t.g), prologue + "\r\n");
+        const Impression r = imprimer_journal(t.ctx, true);
+        QCOMPARE(r.copie, ErreurFichier::Aucune);
+        QCOMPARE(r.ouverture, ouverture);
+        const bool montre = ouverture == Ouverture::Ouverte;
+        QCOMPARE(r.supprime, montre);
+        QCOMPARE(fichier_existe(chemin_journal(t.g)), !montre);
+        QCOMPARE(lit(chemin_sortie()), prologue + "\r\n}\r\n");
+        // The failure to start is told once the log's lock is let go.
+        QCOMPARE(t.dialogues.questions.size(), ouverture == Ouverture::Echec ? 1 : 0);
+        QVERIFY(!QFile::exists(chemin_verrou(chemin_journal(t.g))));
     }
 };
 

@@ -130,6 +130,34 @@ private slots:
         w.accueille();
         QVERIFY(vu);
     }
+
+    // In an English deployment the welcome window, its page and the About box are English.
+    void the_welcome_window_speaks_the_language_of_the_texts()
+    {
+        test::DeploiementTest d;
+        d.ecrit(u"ressourc/VEK.INI"_s, "langue=en\r\n");
+        test::ContexteTest t;
+        ChoixElv w(t.ctx);
+        QVERIFY(w.demarre(d.programme()));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        t.dialogues.questions.clear();
+        QTest::mouseClick(w.support_titre()->logo(), Qt::LeftButton);
+        QCOMPARE(t.dialogues.questions.size(), 1);
+        QVERIFY(t.dialogues.questions[0].texte.contains(u"matching exercises"_s));
+        bool vu = false;
+        test::quand_modal([&](QWidget* splash) {
+            vu = true;
+            auto* etiq = splash->findChild<QLabel*>(u"etiq"_s);
+            QVERIFY(etiq->text().startsWith(u"Visit the Vek home page"_s));
+            QTest::mouseClick(etiq, Qt::LeftButton);
+            QCOMPARE(t.bureau.lances.size(), 1);
+            QCOMPARE(t.bureau.lances[0].second, d.chemin(u"ressourc/en/index.htm"_s));
+            splash->findChild<QPushButton*>(u"Btn_Ok"_s)->click();
+        });
+        w.accueille();
+        QVERIFY(vu);
+    }
 };
 
 QTEST_MAIN(TestAccueil)

@@ -1,4 +1,5 @@
 #include "salle_test.h"
+#include "support/accessibles.h"
 
 #include "foundation/aides.h"
 
@@ -93,6 +94,20 @@ private slots:
         QCOMPARE(s.controle(u"Liste_classes"_s)->geometry().topLeft(), QPoint(44, 14));
         QVERIFY(!s.saisie()->isVisible());
         QCOMPARE(s.saisie()->maxLength(), 14);
+    }
+
+    void every_control_has_a_name_a_person_would_say()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}, {5, {u"Hugo"_s, u"abc"_s}}});
+        QVERIFY(s.ouvre());
+        QVERIFY2(test::noms_muets(*s.w).isEmpty(), qPrintable(test::noms_muets(*s.w).join(u", ")));
+        QCOMPARE(s.nom(0)->accessibleName(), u"Léa"_s);
+        QCOMPARE(s.nom(6)->accessibleName(), s.t.textes.libelle(962) + u" 7"_s);
+        // The entry open over an empty cell, and a pupil showing their code.
+        s.clic(6);
+        QVERIFY(s.saisie()->isVisible());
+        QVERIFY2(test::noms_muets(*s.w).isEmpty(), qPrintable(test::noms_muets(*s.w).join(u", ")));
     }
 
     void entering_a_name_stores_it_data()

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace vek;
 using test::ecrit;
@@ -102,6 +104,31 @@ private slots:
         ecrit(m_g.chemin_appli + u"SECRET.VEK"_s, "hors du dossier\r\n");
         QVERIFY(!ligne_exercice(exo(), u"../SECRET.VEK"_s));
         QVERIFY(!ligne_exercice(exo(), u".."_s));
+    }
+
+    void the_folder_is_listed_whatever_the_case_of_its_names()
+    {
+        // The folder as another program of the family named it, files copied from elsewhere,
+        // and names of the pattern that are no readable file.
+        QDir(exo()).removeRecursively();
+        const QString disque = m_g.chemin_appli + u"Exo/"_s;
+        QDir().mkpath(disque);
+        ecrit(disque + u"animaux.vek"_s, "Les \"animaux\"\r\nun|one\r\n");
+        ecrit(disque + u"Tables.Vek"_s, "Tables\r\n");
+        ecrit(disque + u"CHAT.VEK"_s, "Chat\n");
+        ecrit(disque + u"NOTES.TXT"_s, "pas un exercice\r\n");
+        QVERIFY(QFile::link(disque + u"CHAT.VEK"_s, disque + u"lien.vek"_s));
+        QDir().mkpath(disque + u"RANGE.VEK"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(disque + u"TUBE.VEK"_s).constData(), 0600), 0);
+
+        const QStringList lignes = liste_exercices(exo(), u"*.VEK"_s);
+        QCOMPARE(lignes,
+                 QStringList({rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s),
+                              rangee(u"Chat"_s, u"CHAT.VEK"_s), rangee(u"Chat"_s, u"LIEN.VEK"_s),
+                              rangee(u"Tables"_s, u"TABLES.VEK"_s)}));
+        // Each row is the one its file gives alone, found through the row's own spelling.
+        for (const QString& ligne : lignes)
+            QCOMPARE(ligne_exercice(exo(), fichier_de_ligne(ligne)), std::optional<QString>(ligne));
     }
 
     void class_list_options_and_rows()

@@ -1,5 +1,6 @@
 #include "salle_test.h"
 
+#include "support/accessibles.h"
 #include "support/modal.h"
 #include "ui/titre_ombre.h"
 
@@ -94,6 +95,8 @@ private slots:
             const Fermeture garde{choix};
             vu = true;
             QCOMPARE(choix->objectName(), u"ouvrir"_s);
+            QVERIFY2(test::noms_muets(*choix).isEmpty(),
+                     qPrintable(test::noms_muets(*choix).join(u", ")));
             QCOMPARE(choix->windowTitle(), u"Léa - Exercices"_s);
             // The name and title panels are hidden while an exercise is chosen.
             QVERIFY(!s.w->support_noms()->isVisible());

@@ -1,8 +1,12 @@
 #include "signin/salle_test.h"
 
+#include "editor/editeur.h"
+#include "editor/enregistrer.h"
+#include "editor/ouvre.h"
 #include "exercise/aide.h"
 #include "exercise/exercice.h"
 #include "foundation/boite_saisie.h"
+#include "foundation/demarrage.h"
 #include "foundation/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
@@ -13,6 +17,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +121,23 @@ private slots:
         QCOMPARE(etiquette_balisee(&w), QString());
         QCOMPARE(etiquette_balisee(&Aide::fenetre(t.ctx)), QString());
         w.reject();
+    }
+
+    void editor_and_its_dialogs()
+    {
+        test::DeploiementTest d(true, true);
+        test::ContexteTest t;
+        QVERIFY(demarre(t.g, t.textes, d.programme()) == EchecDemarrage::Aucun);
+        // The file dialogs move the current folder: it comes back whatever happens.
+        const auto retour =
+            qScopeGuard([courant = QDir::currentPath()] { QDir::setCurrent(courant); });
+        Editeur editeur(t.ctx);
+        editeur.show();
+        QCOMPARE(etiquette_balisee(&editeur), QString());
+        Ouvre ouvre(t.ctx);
+        QCOMPARE(etiquette_balisee(&ouvre), QString());
+        Enregistrer enregistrer(t.ctx);
+        QCOMPARE(etiquette_balisee(&enregistrer), QString());
     }
 
     void results_and_print_log_dialog_data() { noms(); }
