@@ -203,6 +203,20 @@ VEK = [
     (883, "Les lignes n'ont pas été ajoutées aux bilans à imprimer : le fichier des bilans ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
     (884, "Les bilans n'ont pas pu être préparés pour l'impression : le fichier ci-dessous ne peut pas être écrit./Les bilans n'ont pas été effacés."),
     (885, "Le fichier des bilans n'a pas pu être effacé./Vérifiez qu'il n'est pas protégé en écriture."),
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers",
+    (930, "Ce mot de passe ne peut pas être enregistré : un mot de passe fait du seul "
+          "caractère « ; » se lirait comme « pas de mot de passe »./Choisissez-en un autre."),
+    (931, "Le dossier des exercices est introuvable : la liste des exercices disponibles "
+          "est vide./Vérifiez que le dossier ci-dessous existe."),
+    (932, "Attention : d'autres classes ont peut-être choisi ces exercices ; "
+          "ils disparaîtront aussi de leurs listes."),
+    (933, "Ce fichier n'a pas pu être lu."),
+    (934, "Le document à imprimer n'a pas pu être préparé : le fichier ci-dessous ne peut "
+          "pas être écrit./Il est peut-être ouvert dans un autre programme."),
+    (935, "Les réglages de la classe n'ont pas été enregistrés : le fichier ci-dessous ne "
+          "peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
+    (936, "Afficher ou cacher le mot de passe"),
+    (937, "Ce fichier n'a pas pu être supprimé."),
     "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles",
     (940, "Un autre ordinateur est en train d'écrire ce fichier : rien n'a été changé./Réessayez dans un instant."),
     (941, "Cet exercice ne peut pas être ouvert : le fichier ci-dessous est introuvable ou illisible."),
@@ -439,6 +453,20 @@ EN = {
          "be written./The results have not been deleted.",
     885: "The file of results to print could not be deleted./"
          "Check that it is not write-protected.",
+    # Class settings: password, exercise folder, files
+    930: "This password cannot be saved: a password made of the single character \";\" "
+         "would read as \"no password\"./Please choose another one.",
+    931: "The exercise folder cannot be found, so the list of available exercises is "
+         "empty./Check that the folder below exists.",
+    932: "Note: other classes may have chosen these exercises; they will disappear from "
+         "their lists too.",
+    933: "This file could not be read.",
+    934: "The document to print could not be made ready: the file below cannot be "
+         "written./It may be open in another program.",
+    935: "The class settings have not been saved: the file below cannot be written./"
+         "Check that it is not write-protected.",
+    936: "Show or hide the password",
+    937: "This file could not be deleted.",
     # Files shared by several computers, unreadable files
     940: "Another computer is writing to this file, so nothing has been changed./"
          "Please try again in a moment.",
@@ -533,6 +561,8 @@ COMMENTAIRES_EN = {
     "Boutons de l'exercice, des resultats et des reglages":
         "Buttons of the exercise, results and settings screens",
     "Reglages de la classe": "Class settings",
+    "Reglages de la classe : mot de passe, dossier des exercices, fichiers":
+        "Class settings: password, exercise folder, files",
     "Fenetre d'aide de l'exercice": "Help window of the exercise",
     "Editeur d'exercices": "Exercise editor",
     "Menus de l'editeur": "Editor menus",
@@ -570,6 +600,7 @@ REQUIRED = sorted(set(
     + list(range(350, 357)) + list(range(360, 364)) + list(range(365, 368))
     + list(range(370, 381)) + list(range(405, 409)) + [585, 587]
     + list(range(881, 886))  # file messages of the results screen
+    + list(range(930, 938))  # class settings: password, folders, files
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
     + list(range(960, 966))  # accessible names
@@ -1352,7 +1383,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 903, 920, 940}
+                 882, 883, 884, 885, 900, 901, 902, 903, 920, 930, 931, 934, 935, 940}
 
 
 def all_texts():

@@ -146,10 +146,36 @@ ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QString& nom
     });
 }
 
+QString nom_classe_par_defaut(const TableLibelles& textes, int n)
+{
+    return nom_par_defaut(textes, deux_chiffres(n + 1));
+}
+
+QStringList lignes_parametres(const TableLibelles& textes, int n, const QString& nom,
+                              const std::optional<QString>& mot_de_passe, bool codes)
+{
+    const QString propre = sans_espaces(nom);
+    QStringList lignes{propre.isEmpty() ? nom_classe_par_defaut(textes, n) : propre};
+    if (mot_de_passe) {
+        lignes << brouille(*mot_de_passe, 1) << (codes ? u" 1 "_s : u" 0 "_s);
+    } else {
+        lignes << u"-"_s << u" 0 "_s;
+    }
+    return lignes;
+}
+
+ErreurFichier ecrit_parametres_classe(const QString& chemin_groupes, int n,
+                                      const QStringList& lignes)
+{
+    // Another PC may be saving the same class: one writer at a time.
+    const QString chemin = resoudre(fichier_parametres(chemin_groupes, n));
+    return sous_verrou(chemin, [&] { return ecrit_lignes(chemin, lignes); });
+}
+
 ParametresClasse lit_parametres_classe(const QString& chemin_groupes, int n,
                                        const TableLibelles& textes)
 {
-    ParametresClasse p{nom_par_defaut(textes, deux_chiffres(n + 1)), QString(), 0};
+    ParametresClasse p{nom_classe_par_defaut(textes, n), QString(), 0};
     const Lecture lecture = lit_lignes(fichier_parametres(chemin_groupes, n));
     if (!lecture.ok())
         return p;

@@ -63,6 +63,17 @@ struct ParametresClasse {
 // cut short, gives the defaults for what is missing.
 ParametresClasse lit_parametres_classe(const QString& chemin_groupes, int n,
                                        const TableLibelles& textes);
+// Text 110, a space and n + 1 in two digits.
+QString nom_classe_par_defaut(const TableLibelles& textes, int n);
+
+// The three lines of a parameter file: the name (the default one when it is blank), the
+// password scrambled for storing or "-" when there is none, then " 1 " or " 0 " for pupils'
+// codes ("0" whenever there is no password).
+QStringList lignes_parametres(const TableLibelles& textes, int n, const QString& nom,
+                              const std::optional<QString>& mot_de_passe, bool codes);
+// Replaces the parameter file of class n whole.
+ErreurFichier ecrit_parametres_classe(const QString& chemin_groupes, int n,
+                                      const QStringList& lignes);
 // The name under which the class list shows the roster at position p.
 QString nom_dans_liste(const QString& chemin_groupes, const QString& liste_eleves, int p,
                        const TableLibelles& textes);

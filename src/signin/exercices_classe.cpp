@@ -4,6 +4,7 @@
 #include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
+#include "foundation/verrou_fichier.h"
 #include "signin/classes.h"
 
 #include <algorithm>
@@ -72,6 +73,14 @@ std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString
             liste.lignes.append(ligne);
     }
     return liste;
+}
+
+ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
+                                 const QStringList& lignes)
+{
+    const QString options = QString::number(option_son) + QString::number(option_impression);
+    const QString reel = resoudre(chemin);
+    return sous_verrou(reel, [&] { return ecrit_lignes(reel, QStringList{options} + lignes); });
 }
 
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)

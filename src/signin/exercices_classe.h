@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fichiers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,11 @@ struct ListeClasse {
 // Nothing when the class has no list (or it cannot be read).
 std::optional<ListeClasse> lit_liste_classe(const QString& chemin,
                                             const QString& dossier_exercices);
+
+// Replaces the class exercise list whole: the option line (sound then printing, one digit
+// each), then the rows in order.
+ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
+                                 const QStringList& lignes);
 
 // The row of every exercise file of the folder that matches the pattern (text 808).
 QStringList liste_exercices(const QString& dossier_exercices, const QString& motif);

@@ -65,7 +65,7 @@ protected:
         auto* d = qobject_cast<QDialog*>(objet);
         const QString nom = d ? d->objectName() : QString();
         if (nom == QLatin1StringView("exercice") || nom == QLatin1StringView("bilan") ||
-            nom == QLatin1StringView("bilanjr") ||
+            nom == QLatin1StringView("bilanjr") || nom == u"paramètres"_s ||
             (ferme_choix && nom == QLatin1StringView("ouvrir"))) {
             vues << nom;
             reponses << m_g.reponse;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/seams.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace vek {
+
+struct Contexte;
+
+namespace ui {
+class ApercuClavier;
+class EtiquetteBouton;
+class LigneConseil;
+} // namespace ui
+
+// The teacher's screen for the current class: its name, password and pupils' codes, sound
+// and printing, the exercises chosen for it among those of the exercise folder, and the
+// exercise files themselves (new, edit, view, delete, print).
+class Parametres final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Parametres)
+public:
+    explicit Parametres(Contexte& ctx, QWidget* parent = nullptr);
+
+    // What opens the exercise editor, modal, on ctx.g.reponse ("" new, "1" & path to edit,
+    // "0" & path to view); by default the editor itself. Tests put their own in its place.
+    void set_editeur(std::function<void()> ouvre) { m_ouvre_editeur = std::move(ouvre); }
+
+    // The operations of the screen.
+    void lire_parametres();
+    void lire_liste_classe();
+    void remplir_source();
+    void compter_listes();
+    bool ecrire_parametres();
+    bool ecrire_liste_classe();
+
+private:
+    void ajouter();
+    void retirer();
+    void deplace(QListWidget* depuis, QListWidget* vers);
+    void modifie(QListWidgetItem* item);
+    void consulte(QListWidgetItem* item);
+    void nouveau();
+    void effacer();
+    void imprimer();
+    void imprimer_selection();
+    void coche_mot_de_passe(bool coche);
+    void enregistre_et_ferme();
+    void relit_apres_editeur();
+    bool touche(QKeyEvent* e);
+
+    QString dossier() const;
+    QString chemin_exercice(const QString& entree) const;
+    QString chemin_parametres() const;
+    QString chemin_liste() const;
+    // A message naming the file or folder that failed.
+    void signale(int numero, const QString& chemin, Icone icone);
+
+    Contexte& m_ctx;
+    std::function<void()> m_ouvre_editeur;
+    bool m_dossier_signale = false;
+
+    ui::EtiquetteBouton* m_imprimer;
+    ui::EtiquetteBouton* m_imprimer_selection;
+    ui::EtiquetteBouton* m_effacer;
+    ui::EtiquetteBouton* m_nouveau;
+    ui::EtiquetteBouton* m_ok;
+    QListWidget* m_source;
+    QListWidget* m_retenus;
+    QLabel* m_etiqu_nom;
+    QLineEdit* m_nom;
+    QLabel* m_etiqu_source;
+    QLabel* m_etiqu_retenus;
+    ui::EtiquetteBouton* m_ajouter;
+    ui::EtiquetteBouton* m_retirer;
+    QCheckBox* m_coche_impression;
+    QLabel* m_etiqu_impression;
+    QLineEdit* m_mot_de_passe;
+    QLabel* m_fleche_mot_de_passe;
+    QCheckBox* m_coche_mot_de_passe;
+    QLabel* m_etiqu_mot_de_passe;
+    QCheckBox* m_coche_son;
+    QLabel* m_etiqu_son;
+    QCheckBox* m_coche_codes;
+    QLabel* m_etiqu_codes;
+    QLabel* m_conseil;
+    ui::LigneConseil* m_conseils;
+    ui::ApercuClavier* m_clavier;
+};
+
+} // namespace vek
