@@ -494,6 +494,11 @@ void Exercice::quitte()
 {
     // The counts on screen are those recorded, also while a message is read.
     m_chrono->stop();
+    // An exercise that was never read has no result to keep.
+    if (erreur_lecture() != ErreurFichier::Aucune) {
+        reject();
+        return;
+    }
     QString texte;
     ErreurFichier erreur = ErreurFichier::Aucune;
     // When another PC kept the file's lock the message says so and names the file.

@@ -35,6 +35,9 @@ public:
     ~Exercice() override;
 
     const Plateau& plateau() const { return m_plateau; }
+    // Why the exercise file could not be read (Aucune when it was): such a board is not
+    // shown, and leaving it records nothing.
+    ErreurFichier erreur_lecture() const { return m_plateau.exercice().erreur; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

@@ -3,6 +3,7 @@
 #include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
+#include "foundation/temporaires.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,8 @@ QString lit_reglage(const QString& chemin, const QString& cle)
     return {};
 }
 
-EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme)
+EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme,
+                       QStringList* tables_vides)
 {
     const QChar sep = separateur();
     g.fin_ligne = u"\r\n"_s;
@@ -71,15 +73,25 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
         dossier_langue(g.chemin_ressources, lit_reglage(reglages, u"langue"_s));
     g.chemin_textes = traduction.isEmpty() ? g.chemin_ressources : traduction;
     g.langue = traduction.isEmpty() ? QString() : QDir(traduction).dirName().toLower();
+    const auto charge = [&](const QString& chemin) {
+        const qsizetype avant = textes.entrees().size();
+        textes.charge_libelles(chemin);
+        if (textes.entrees().size() == avant && tables_vides)
+            tables_vides->append(resoudre(chemin));
+    };
     if (traduction.isEmpty()) {
-        textes.charge_libelles(g.chemin_ressources + u"VIRN.TXT"_s);
-        textes.charge_libelles(g.chemin_ressources + u"VEK.TXT"_s);
+        charge(g.chemin_ressources + u"VIRN.TXT"_s);
+        charge(g.chemin_ressources + u"VEK.TXT"_s);
     } else {
-        textes.charge_libelles(traduction + u"VIRN.TXT"_s);
-        textes.charge_libelles(traduction + u"VEK.TXT"_s);
+        charge(traduction + u"VIRN.TXT"_s);
+        charge(traduction + u"VEK.TXT"_s);
         textes.charge_secours(g.chemin_ressources + u"VIRN.TXT"_s);
         textes.charge_secours(g.chemin_ressources + u"VEK.TXT"_s);
     }
+
+    for (int n : {801, 802, 808})
+        if (textes.libelle(n).trimmed().isEmpty())
+            return EchecDemarrage::TextesReglages;
 
     const QString empreinte = lit_reglage(reglages, u"mot_de_passe_maitre"_s);
     g.empreinte_maitre = empreinte.startsWith(u"sha256:"_s, Qt::CaseInsensitive)
@@ -95,6 +107,12 @@ EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossie
     if (!dossier_pret(bilan))
         return EchecDemarrage::DossierBilan;
     g.chemin_bilan = bilan + sep;
+
+    const QString exercices = textes.libelle(802);
+    retire_temporaires(g.chemin_groupes, {u"GROUPE*.DAT"_s, u"GROUPE*.PAR"_s});
+    retire_temporaires(g.chemin_bilan, {exercices + u"_*.DAT"_s, exercices + u"_*.LST"_s,
+                                        u"BILAN.RTF"_s}); // the print log
+    retire_temporaires(g.chemin_appli + exercices, {textes.libelle(808)});
     return EchecDemarrage::Aucun;
 }
 

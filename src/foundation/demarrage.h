@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vek {
 
 struct Globales;
 class TableLibelles;
 
-enum class EchecDemarrage { Aucun, DossierClasses, DossierBilan };
+// TextesReglages: text 801, 802 or 808 (exercise extension, folder and pattern) is missing,
+// and results would go to wrongly named files.
+enum class EchecDemarrage { Aucun, DossierClasses, DossierBilan, TextesReglages };
 
 // Finds every folder from the program's own, loads the text table and the deployment's
-// settings, and makes sure the class and results folders exist and can be written.
-EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme);
+// settings, and makes sure the class and results folders exist and can be written. The
+// text-table files that are missing or hold no numbered line go into tables_vides. Then
+// removes the rewrite temporaries left for over an hour in the class, results and exercise
+// folders.
+EchecDemarrage demarre(Globales& g, TableLibelles& textes, const QString& dossier_programme,
+                       QStringList* tables_vides = nullptr);
 
 // The deployment's settings file, beside the text tables.
 inline constexpr auto fichier_reglages = "VEK.INI";

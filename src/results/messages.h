@@ -11,5 +11,8 @@ inline constexpr int sortie_non_ecrite = 884;     // the copy for printing could
 inline constexpr int journal_non_efface = 885;    // the print log could not be deleted
 inline constexpr int sans_programme_rtf = 903;    // no program opens RTF documents
 inline constexpr int fichier_occupe = 940;        // another computer is writing the file
+inline constexpr int exercice_illisible = 941;    // missing or unreadable exercise file
+inline constexpr int exercice_trop_grand = 942;   // the exercise file is too large
+inline constexpr int dossier_bilan = 943;         // the results folder takes no file
 
 } // namespace vek::messages

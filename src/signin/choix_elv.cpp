@@ -39,6 +39,15 @@ using namespace Qt::StringLiterals;
 namespace vek {
 namespace {
 
+// Said when the text table itself is missing, so its words are built in.
+constexpr auto message_tables_vides =
+    u"Le fichier de textes ci-dessous est absent ou ne contient aucune ligne numérotée : "
+    u"des textes du programme manqueront.";
+constexpr auto message_textes_reglages =
+    u"Les textes 801, 802 et 808 (extension, dossier et modèle des fichiers d'exercices) "
+    u"manquent : le programme ne peut pas démarrer, les résultats iraient dans des "
+    u"fichiers mal nommés. Fichiers de textes :";
+
 constexpr int texte_renomme = 901;       // renaming a pupil who has a personal code
 constexpr int texte_bilans_restes = 902; // results files that could not be deleted
 
@@ -168,9 +177,37 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
 
 bool ChoixElv::demarre(const QString& dossier_programme)
 {
-    const EchecDemarrage echec = vek::demarre(m_ctx.g, m_ctx.textes, dossier_programme);
+    QStringList tables_vides;
+    const EchecDemarrage echec =
+        vek::demarre(m_ctx.g, m_ctx.textes, dossier_programme, &tables_vides);
     const QString titre = m_ctx.libelle(800);
     setWindowTitle(titre);
+    // The wording for a missing text table cannot come from the table.
+    const QString titre_sur = titre.trimmed().isEmpty() ? u"Vek"_s : titre;
+    const auto fichiers = [](const QStringList& noms) {
+        QString liste;
+        for (const QString& f : noms)
+            liste += u"\r\n"_s + QDir::toNativeSeparators(f);
+        return liste;
+    };
+    if (echec == EchecDemarrage::TextesReglages) {
+        const QString& t = m_ctx.g.chemin_textes;
+        m_ctx.dialogues.message(QString::fromUtf16(message_textes_reglages) + u"\r\n"_s +
+                                    fichiers({t + u"VIRN.TXT"_s, t + u"VEK.TXT"_s}),
+                                titre_sur, Icone::Erreur, Boutons::Ok);
+        return false;
+    }
+    if (!tables_vides.isEmpty())
+        m_ctx.dialogues.message(QString::fromUtf16(message_tables_vides) + u"\r\n"_s +
+                                    fichiers(tables_vides),
+                                titre_sur, Icone::Attention, Boutons::Ok);
+    if (echec == EchecDemarrage::DossierBilan) {
+        // The results folder, not the class folder, is what failed: it is named.
+        m_ctx.dialogues.message(m_ctx.libelle(messages::dossier_bilan) + u"\r\n\r\n"_s +
+                                    QDir::toNativeSeparators(m_ctx.g.chemin_appli + u"_bilan"_s),
+                                titre_sur, Icone::Erreur, Boutons::Ok);
+        return false;
+    }
     if (echec != EchecDemarrage::Aucun) {
         m_ctx.dialogues.message(m_ctx.libelle(585), titre, Icone::Erreur, Boutons::Ok);
         return false;
@@ -581,9 +618,16 @@ void ChoixElv::choisit_exercice()
         const QString chemin =
             dossier_exercices(m_ctx.g, m_ctx.textes) + separateur() + m_ctx.g.reponse;
         m_ctx.g.reponse = resoudre(chemin);
-        if (fichier_existe(m_ctx.g.reponse)) {
-            ui::laisse_peindre(this);
-            Exercice exercice(m_ctx, this);
+        ui::laisse_peindre(this);
+        Exercice exercice(m_ctx, this);
+        if (const ErreurFichier e = exercice.erreur_lecture(); e != ErreurFichier::Aucune) {
+            // Unreadable, too large, or gone since the list was made: named, not played.
+            const int numero = e == ErreurFichier::TropGrand ? messages::exercice_trop_grand
+                                                             : messages::exercice_illisible;
+            m_ctx.dialogues.message(m_ctx.libelle(numero) + u"\r\n\r\n"_s +
+                                        QDir::toNativeSeparators(m_ctx.g.reponse),
+                                    m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
+        } else {
             exercice.exec();
         }
     }

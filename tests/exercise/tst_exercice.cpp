@@ -761,7 +761,6 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<int>("items");
-        QTest::addRow("missing") << QByteArray() << QString() << 0;
         QTest::addRow("empty") << QByteArray("") << QString() << 0;
         QTest::addRow("title only") << QByteArray("Rien\r\n") << u"Rien"_s << 0;
         QTest::addRow("lines without bar")

@@ -4,6 +4,7 @@
 #include "foundation/table_libelles.h"
 #include "support/deploiement_test.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -64,14 +65,91 @@ private slots:
         QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::DossierBilan);
     }
 
-    void missing_text_tables_and_settings_leave_empty_texts()
+    // Without the exercise folder, extension and pattern (texts 802, 801, 808) results would
+    // go to wrongly named files: no start, and the empty tables are named.
+    void missing_text_tables_are_named_and_stop_the_start()
     {
         test::DeploiementTest d(false);
         Globales g;
         TableLibelles textes;
-        QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::Aucun);
+        QStringList vides;
+        QCOMPARE(demarre(g, textes, d.programme(), &vides), EchecDemarrage::TextesReglages);
         QVERIFY(textes.entrees().isEmpty());
         QVERIFY(g.empreinte_maitre.isEmpty());
+        QCOMPARE(vides,
+                 (QStringList{d.chemin(u"ressourc/VIRN.TXT"_s), d.chemin(u"ressourc/VEK.TXT"_s)}));
+        QVERIFY(!QFileInfo::exists(d.chemin(u"_bilan"_s))); // nothing was laid out
+    }
+
+    void a_table_without_numbered_lines_is_named_data()
+    {
+        QTest::addColumn<QByteArray>("virn");
+        QTest::addColumn<bool>("demarre");
+        QTest::addRow("comments only, the other table holds 801/802/808")
+            << QByteArray("Textes communs\r\n000 rien\r\n") << true;
+        QTest::addRow("empty file") << QByteArray("") << true;
+    }
+    void a_table_without_numbered_lines_is_named()
+    {
+        QFETCH(QByteArray, virn);
+        QFETCH(bool, demarre);
+        test::DeploiementTest d;
+        d.ecrit(u"ressourc/VIRN.TXT"_s, virn);
+        d.ecrit(u"ressourc/VEK.TXT"_s, "801VEK\r\n802EXO\r\n808*.VEK\r\n");
+        Globales g;
+        TableLibelles textes;
+        QStringList vides;
+        QCOMPARE(vek::demarre(g, textes, d.programme(), &vides) == EchecDemarrage::Aucun, demarre);
+        QCOMPARE(vides, QStringList{d.chemin(u"ressourc/VIRN.TXT"_s)});
+
+        // A table holding numbers, but not the three settings: no start.
+        d.ecrit(u"ressourc/VEK.TXT"_s, "800Vek\r\n802EXO\r\n");
+        Globales g2;
+        TableLibelles t2;
+        QCOMPARE(vek::demarre(g2, t2, d.programme()), EchecDemarrage::TextesReglages);
+    }
+
+    void old_rewrite_temporaries_go_at_start_and_nothing_else()
+    {
+        test::DeploiementTest d;
+        const QString groupes = d.ecole() + u"/_groupes/"_s;
+        QVERIFY(QDir().mkpath(groupes));
+        QVERIFY(QDir().mkpath(d.chemin(u"_bilan"_s)));
+        QVERIFY(QDir().mkpath(d.chemin(u"EXO"_s)));
+        const auto pose = [](const QString& chemin, bool vieux) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.flush();
+            if (vieux)
+                QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600),
+                                      QFileDevice::FileModificationTime));
+        };
+        const QStringList partent = {
+            groupes + u"GROUPE00.DAT.aHjalT"_s,        groupes + u"GROUPE03.PAR.Zx81qQ"_s,
+            d.chemin(u"_bilan/EXO_0102.DAT.AmgOMg"_s), d.chemin(u"_bilan/EXO_01.LST.bbbbbb"_s),
+            d.chemin(u"_bilan/BILAN.RTF.k2Lm9P"_s),    d.chemin(u"EXO/ANIMAUX.VEK.qwErty"_s)};
+        const QStringList restent = {
+            groupes + u"GROUPE00.DAT.aHjal"_s,         // not the temporary's pattern
+            groupes + u"NOTES.TXT.aHjalT"_s,           // beside no file of ours
+            d.chemin(u"_bilan/EXO_0102.DAT"_s),        // the file itself
+            d.chemin(u"_bilan/~EXO_0102.DAT.lck"_s),   // a lock
+            d.chemin(u"_bilan/EXO_0102.DAT.a-b_cd"_s), // not letters and digits
+            d.chemin(u"EXO/ANIMAUX.TXT.qwErty"_s),     // not an exercise
+        };
+        for (const QString& f : partent)
+            pose(f, true);
+        for (const QString& f : restent)
+            pose(f, true);
+        const QString recent = d.chemin(u"_bilan/EXO_0103.DAT.NewOne"_s); // may be running
+        pose(recent, false);
+        Globales g;
+        TableLibelles textes;
+        QCOMPARE(demarre(g, textes, d.programme()), EchecDemarrage::Aucun);
+        for (const QString& f : partent)
+            QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+        for (const QString& f : restent + QStringList{recent})
+            QVERIFY2(QFileInfo::exists(f), qPrintable(f));
     }
 
     // "langue" picks the folder of the tables; anything else keeps the French ones.

@@ -352,6 +352,93 @@ private slots:
         QVERIFY(s.w->support_titre()->isVisible());
     }
 
+    // An exercise that cannot be played is named in a message; no board, no results line.
+    void an_exercise_that_cannot_be_read_is_named_and_not_played_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addRow("too large: millions of empty lines") << u"trop grand"_s;
+        QTest::addRow("gone between the picker and the board") << u"disparu"_s;
+        QTest::addRow("a folder in its place") << u"dossier"_s;
+    }
+    void an_exercise_that_cannot_be_read_is_named_and_not_played()
+    {
+        QFETCH(QString, cas);
+        SalleTest s;
+        s.roster(0, {{5, {u"Léa"_s, {}}}});
+        const QString exercice = s.d.chemin(u"EXO/ANIMAUX.VEK"_s);
+        QByteArray liste = "10\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() +
+                           "\r\n" + test::rangee(u"Les mots"_s, u"MOTS.VEK"_s).toLatin1() + "\r\n";
+        if (cas == u"trop grand"_s)
+            s.d.ecrit(u"EXO/ANIMAUX.VEK"_s, "Titre\r\n" + QByteArray(300'000, '\n'));
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s, liste);
+        // The picker: the pupil chooses the first exercise, which then goes (or is a folder).
+        s.ouvertes.ferme_choix = false;
+        struct Choix final : QObject {
+            Globales& g;
+            QString cas, exercice;
+            Choix(Globales& g_, QString c, QString e)
+                : g(g_)
+                , cas(std::move(c))
+                , exercice(std::move(e))
+            {
+            }
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                auto* d = qobject_cast<QDialog*>(o);
+                if (e->type() == QEvent::Show && d && d->objectName() == u"ouvrir"_s) {
+                    if (cas != u"trop grand"_s)
+                        QFile::remove(exercice);
+                    if (cas == u"dossier"_s)
+                        QDir().mkpath(exercice);
+                    g.reponse = u"ANIMAUX.VEK"_s;
+                    QTimer::singleShot(0, d, [d] { d->done(QDialog::Accepted); });
+                }
+                return false;
+            }
+        } choix(s.t.g, cas, exercice);
+        qApp->installEventFilter(&choix);
+        QVERIFY(s.ouvre());
+        s.clic(5);
+        s.clic(5);
+        qApp->removeEventFilter(&choix);
+        QCOMPARE(s.ouvertes.vues, QStringList{}); // no board
+        const auto& q = s.t.dialogues.questions;
+        QCOMPARE(q.size(), 1);
+        const int numero = cas == u"trop grand"_s ? 942 : 941;
+        QVERIFY(!s.t.ctx.libelle(numero).isEmpty());
+        QVERIFY(q.last().texte.startsWith(s.t.ctx.libelle(numero)));
+        QVERIFY(q.last().texte.endsWith(QDir::toNativeSeparators(exercice)));
+        QCOMPARE(q.last().icone, Icone::Erreur);
+        QVERIFY(!s.d.existe(u"_bilan/EXO_0005.DAT"_s)); // no results line
+        QVERIFY(s.w->support_noms()->isVisible());
+    }
+
+    void a_results_folder_that_takes_no_file_is_named_at_start()
+    {
+        SalleTest s;
+        s.d.ecrit(u"_bilan"_s, "x"); // a file where the folder should be
+        QVERIFY(!s.ouvre());
+        const auto& q = s.t.dialogues.questions;
+        QCOMPARE(q.size(), 1);
+        QVERIFY(q[0].texte.startsWith(s.t.ctx.libelle(943)));
+        QVERIFY(q[0].texte.endsWith(QDir::toNativeSeparators(s.d.chemin(u"_bilan"_s))));
+    }
+
+    void missing_text_tables_are_named_in_built_in_words_and_stop_the_start()
+    {
+        SalleTest s;
+        QFile::remove(s.d.chemin(u"ressourc/VIRN.TXT"_s));
+        QFile::remove(s.d.chemin(u"ressourc/VEK.TXT"_s));
+        QVERIFY(!s.ouvre());
+        const auto& q = s.t.dialogues.questions;
+        QCOMPARE(q.size(), 1);
+        QVERIFY(q[0].texte.contains(u"801"_s));
+        QVERIFY(q[0].texte.contains(QDir::toNativeSeparators(s.d.chemin(u"ressourc/VIRN.TXT"_s))));
+        QVERIFY(q[0].texte.contains(QDir::toNativeSeparators(s.d.chemin(u"ressourc/VEK.TXT"_s))));
+        QVERIFY(!q[0].titre.isEmpty());
+        QCOMPARE(q[0].icone, Icone::Erreur);
+    }
+
     void a_new_pupil_of_a_class_with_codes_chooses_one_data()
     {
         QTest::addColumn<QString>("tape");
