@@ -207,6 +207,11 @@ private slots:
         voir->trigger();
         QCOMPARE(mot->echoMode(), QLineEdit::Password);
 
+        // Texts from the files and the tables are never read as markup.
+        for (const QLabel* l : e.w->findChildren<QLabel*>())
+            QVERIFY2(l->text().isEmpty() || l->textFormat() == Qt::PlainText,
+                     qPrintable(l->objectName()));
+
         // Saved as read, the dropped row leaves the file.
         e.clique(u"btn_ok"_s);
         QCOMPARE(lit(e.parametres()),
