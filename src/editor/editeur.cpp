@@ -382,7 +382,12 @@ void Editeur::charge()
         }
     } else if (reponse.startsWith(u'1')) {
         reponse.remove(0, 1);
-        lire_fichier_editeur(reponse, false);
+        if (!lire_fichier_editeur(reponse, false) && fichier_existe(reponse)) {
+            // A file that is there but cannot be read must never be overwritten by a Save
+            // of the empty document: the teacher gets a new exercise under a new name.
+            nouveau();
+            return;
+        }
         // A file that cannot be written is saved under its name in the exercise folder.
         if (lecture_seule(reponse) != 0)
             reponse =
@@ -604,7 +609,8 @@ void Editeur::ouvrir()
     setWindowTitle(m_ctx.libelle(330) + u" : "_s +
                    majuscules(QDir::toNativeSeparators(courant.absolutePath())) + u'/' +
                    majuscules(nom));
-    lire_fichier_editeur(m_ctx.g.reponse, convertir);
+    if (!lire_fichier_editeur(m_ctx.g.reponse, convertir) && fichier_existe(m_ctx.g.reponse))
+        nouveau(); // never the save target of a file that could not be read
 }
 
 void Editeur::importer()

@@ -2,6 +2,7 @@
 #include "exercise/lecture_exercice.h"
 #include "foundation/cp1252.h"
 #include "foundation/demarrage.h"
+#include "foundation/fichiers.h"
 #include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -534,6 +535,24 @@ private slots:
         b.fichier(u"btn_Quitter"_s);
         QVERIFY(b.t.dialogues.questions.isEmpty());
         QVERIFY(!v.isVisible());
+    }
+
+    void a_file_that_cannot_be_read_is_never_the_save_target()
+    {
+        Atelier a;
+        // Too large to be an exercise: named, and a Save goes to a new name, not over it.
+        const QByteArray gros(int(taille_max_texte) + 10, 'x');
+        a.d.ecrit(u"EXO/GROS.VEK"_s, gros);
+        Editeur& w = a.ouvre(u"1"_s + a.exo(u"GROS.VEK"_s));
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QVERIFY(a.t.dialogues.questions[0].texte.endsWith(a.exo(u"GROS.VEK"_s)));
+        QVERIFY(a.t.g.reponse != a.exo(u"GROS.VEK"_s));
+        QVERIFY(!w.windowTitle().contains(u"GROS.VEK"_s));
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Titre"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(lit(a.exo(u"GROS.VEK"_s)).size(), gros.size());
+        QVERIFY(QFile::exists(a.t.g.reponse));
     }
 
     void save_onto_a_read_only_file_writes_nothing()
