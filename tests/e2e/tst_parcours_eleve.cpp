@@ -3,6 +3,7 @@
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
+#include "support/plateau_test.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,31 +16,10 @@
 using namespace Qt::StringLiterals;
 using namespace vek;
 using test::controle;
+using test::indice;
+using test::lie_la_page;
 
 namespace {
-
-QString indice(const char* nom, int i)
-{
-    return QLatin1StringView(nom) + u'(' + QString::number(i) + u')';
-}
-
-// Links every shown left item of the page to a partner, as a pupil who knows the answers.
-void lie_la_page(Exercice* board)
-{
-    const Plateau& p = board->plateau();
-    for (int g = 0; g < Plateau::rangs; ++g) {
-        if (!p.pointg_visible(g))
-            continue;
-        for (int d = 0; d < Plateau::rangs; ++d) {
-            if (p.pointd_visible(d) &&
-                p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d))) {
-                QTest::mouseClick(controle(board, indice("pointg", g)), Qt::LeftButton);
-                QTest::mouseClick(controle(board, indice("texte_droit", d)), Qt::LeftButton);
-                break;
-            }
-        }
-    }
-}
 
 // A left and a right item of the page that are not partners.
 QPair<int, int> mauvaise_paire(const Plateau& p)
