@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <string>
@@ -23,6 +25,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -283,29 +286,110 @@ QStringList decoupe_lignes(QByteArrayView octets)
     return lignes;
 }
 
+namespace {
+
+constexpr long magie_fuse = 0x65735546;
+
+// A FUSE share such as sshfs keeps one page cache per name, not per file: when another PC
+// replaces or re-creates the file, a process of this PC still reading the older file fills
+// that cache with the old bytes, and the next reader of the new file gets them. There, reads
+// go straight to the share. Other file systems keep their cache and their speed.
+void sans_cache_sur_fuse(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0 && static_cast<long>(fs.f_type) == magie_fuse)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_DIRECT);
+}
+
+// Reads up to `nombre` bytes from `debut`; direct reads want an aligned buffer, so all reads
+// use one.
+std::optional<QByteArray> lit_fd(int fd, qint64 debut, qint64 nombre)
+{
+    constexpr std::size_t bloc = 64 * 1024;
+    struct Libere {
+        void operator()(char* p) const { std::free(p); }
+    };
+    const std::unique_ptr<char, Libere> tampon(static_cast<char*>(std::aligned_alloc(4096, bloc)));
+    if (!tampon)
+        return std::nullopt;
+    if (debut > 0 && ::lseek(fd, debut, SEEK_SET) != debut)
+        return std::nullopt;
+    QByteArray octets;
+    while (octets.size() < nombre) {
+        // Whole blocks of 4 KiB, as direct reads want them, no more than still wanted.
+        const qint64 reste = ((nombre - octets.size() + 4095) / 4096) * 4096;
+        const ssize_t r = ::read(fd, tampon.get(), std::size_t(std::min<qint64>(reste, bloc)));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno == EINVAL && (::fcntl(fd, F_GETFL) & O_DIRECT)) {
+            // A share that takes the flag but not the read: read through the cache there.
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+            if (::lseek(fd, debut + octets.size(), SEEK_SET) == debut + octets.size())
+                continue;
+        }
+        if (r < 0)
+            return std::nullopt;
+        if (r == 0)
+            break;
+        octets.append(tampon.get(), std::min<qint64>(r, nombre - octets.size()));
+    }
+    return octets;
+}
+
+} // namespace
+
+LectureNative lit_natif(const QString& reel, qint64 nombre, qint64 taille_max, qint64 debut)
+{
+    LectureNative lu;
+    const QByteArray natif = QFile::encodeName(reel);
+    // Not blocking, so that a pipe or a device with a file's name cannot hold the program.
+    const int fd = ::open(natif.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        lu.erreur = ErreurFichier::Absent;
+        return lu;
+    }
+    struct stat etat {};
+    const bool fichier = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+    if (fichier) {
+        lu.taille = etat.st_size;
+        lu.modifie_ms = qint64(etat.st_mtim.tv_sec) * 1000 + etat.st_mtim.tv_nsec / 1'000'000;
+    }
+    if (!fichier) {
+        lu.erreur = ErreurFichier::Absent;
+    } else if (etat.st_size > taille_max) {
+        lu.erreur = ErreurFichier::TropGrand;
+    } else {
+        sans_cache_sur_fuse(fd);
+        auto octets = lit_fd(fd, debut, nombre);
+        if (octets)
+            lu.octets = std::move(*octets);
+        else
+            lu.erreur = ErreurFichier::Absent;
+    }
+    ::close(fd);
+    return lu;
+}
+
 std::optional<QByteArray> lit_octets(const QString& chemin, qint64 taille_max)
 {
     if (!fichier_existe(chemin))
         return std::nullopt;
-    QFile f(resoudre(chemin));
-    if (!f.open(QIODevice::ReadOnly) || f.size() > taille_max)
+    LectureNative lu = lit_natif(resoudre(chemin), taille_max + 1, taille_max);
+    if (lu.erreur != ErreurFichier::Aucune || lu.octets.size() > taille_max)
         return std::nullopt;
-    return f.read(taille_max + 1).left(taille_max);
+    return std::move(lu.octets);
 }
 
 Lecture lit_lignes(const QString& chemin, qint64 taille_max, qsizetype lignes_max)
 {
     if (!fichier_existe(chemin))
         return {ErreurFichier::Absent, {}};
-    QFile f(resoudre(chemin));
-    if (!f.open(QIODevice::ReadOnly))
-        return {ErreurFichier::Absent, {}};
-    if (f.size() > taille_max)
+    const LectureNative lu = lit_natif(resoudre(chemin), taille_max + 1, taille_max);
+    if (lu.erreur != ErreurFichier::Aucune)
+        return {lu.erreur, {}};
+    if (lu.octets.size() > taille_max || compte_lignes(lu.octets) > lignes_max)
         return {ErreurFichier::TropGrand, {}};
-    const QByteArray octets = f.read(taille_max + 1);
-    if (octets.size() > taille_max || compte_lignes(octets) > lignes_max)
-        return {ErreurFichier::TropGrand, {}};
-    return {ErreurFichier::Aucune, decoupe_lignes(octets)};
+    return {ErreurFichier::Aucune, decoupe_lignes(lu.octets)};
 }
 
 namespace {
@@ -425,9 +509,9 @@ ErreurFichier ajoute_octets(const QString& chemin, const QByteArray& octets)
         return ErreurFichier::Ecriture;
     const qint64 avant = f.size();
     QByteArray tout = octets;
-    if (avant > 0 && f.seek(avant - 1)) {
+    if (avant > 0) {
         // A line end, whole or cut after its CR, is what the last write left if it ended.
-        const QByteArray fin = f.read(1);
+        const QByteArray fin = lit_natif(reel, 1, std::numeric_limits<qint64>::max(), avant - 1).octets;
         if (fin == "\r")
             tout.prepend('\n');
         else if (fin != "\n")

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // File and path services. Names are matched without regard to case, as the other programs
@@ -66,6 +67,22 @@ Lecture lit_lignes(const QString& chemin, qint64 taille_max = taille_max_texte,
 // The first line of a text file; nothing when the file cannot be read.
 std::optional<QString> premiere_ligne(const QString& chemin);
 std::optional<QByteArray> lit_octets(const QString& chemin, qint64 taille_max = taille_max_texte);
+
+// What lit_natif read: the bytes, and the file's size and last change when it was opened
+// (also when it was too large to read).
+struct LectureNative {
+    ErreurFichier erreur = ErreurFichier::Aucune;
+    QByteArray octets;
+    qint64 taille = 0;
+    qint64 modifie_ms = 0; // since the epoch, UTC
+};
+// `nombre` bytes from offset `debut` (fewer when the file ends first) of the regular file at
+// `reel`, a path as spelled on disk. Absent when it is not a regular file that opens for reading;
+// TropGrand, with nothing read, when it holds more than taille_max bytes. On a FUSE share the
+// bytes come from the share, never from a cache that another PC's older version can fill.
+LectureNative lit_natif(const QString& reel, qint64 nombre,
+                        qint64 taille_max = std::numeric_limits<qint64>::max(),
+                        qint64 debut = 0);
 
 // Each line followed by CR LF, in Windows-1252; nothing when a character cannot be held.
 std::optional<QByteArray> encode_lignes(const QStringList& lignes);

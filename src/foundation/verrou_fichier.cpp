@@ -2,10 +2,19 @@
 
 #include "foundation/aides.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,28 +29,156 @@ QString chemin_verrou(const QString& chemin)
     return dossier + u'~' + majuscules(chemin.mid(i + 1)) + u".lck"_s;
 }
 
-VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds attente)
-    : m_verrou(chemin_verrou(chemin))
+namespace {
+
+// The lock file holds four lines: "vek", the process number, the computer (its name, machine
+// and boot identities) and the number drawn for this taking.
+constexpr int lignes_contenu = 4;
+
+const QByteArray& ce_poste()
 {
-    m_verrou.setStaleLockTime(verrou_perime);
-    // A writer keeps the lock for a few milliseconds: try again often (QLockFile's own wait
-    // doubles its sleep from 100 ms), with some jitter so that waiting PCs do not march in
-    // step.
-    // Over SFTP and some SMB servers an exclusive create that finds the file does not say
-    // "exists" but gives a generic failure: in a folder that is there, that is taken as held
-    // too, and tried again.
-    const QString verrou = chemin_verrou(chemin);
-    const bool dossier = QFileInfo(QFileInfo(verrou).absolutePath()).isDir();
+    static const QByteArray poste = QSysInfo::machineHostName().toUtf8() + '/' +
+                                    QSysInfo::machineUniqueId() + '/' +
+                                    QSysInfo::bootUniqueId();
+    return poste;
+}
+
+QByteArray contenu_neuf()
+{
+    const quint64 tirage = QRandomGenerator::system()->generate64();
+    return "vek\n" + QByteArray::number(qint64(::getpid())) + '\n' + ce_poste() + '\n' +
+           QByteArray::number(tirage, 16) + '\n';
+}
+
+enum class Creation { Faite, Tenue, Impossible };
+
+Creation cree(const QString& chemin, const QByteArray& contenu)
+{
+    const QByteArray natif = QFile::encodeName(chemin);
+    const int fd = ::open(natif.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Creation::Tenue;
+        if (errno == EACCES || errno == EROFS)
+            return Creation::Impossible;
+        // Over SFTP and some SMB servers an exclusive create that finds the file does not
+        // say "exists" but gives a generic failure: in a folder that is there, that is taken
+        // as held, and tried again.
+        return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? Creation::Tenue
+                                                                   : Creation::Impossible;
+    }
+    qsizetype ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const ssize_t r = ::write(fd, contenu.constData() + ecrits, std::size_t(contenu.size() - ecrits));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        ecrits += r;
+    }
+    const bool ferme = ::close(fd) == 0;
+    if (ecrits < contenu.size() || !ferme) {
+        ::unlink(natif.constData()); // a full disk: the lock was never ours
+        return Creation::Impossible;
+    }
+    return Creation::Faite;
+}
+
+// What a waiting writer sees of a lock held by another.
+struct Vue {
+    bool presente = false;
+    bool morte = false;      // its holder ran on this computer and has ended
+    bool vieille = false;    // older than verrou_perime by this computer's clock
+    qint64 modifie_ms = 0;   // by the share's clock
+    QByteArray contenu;
+};
+
+bool processus_vivant(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// Whether the holder named by a lock's lines has ended for sure: a process of this computer
+// that no longer runs, or one from before this computer last started.
+bool titulaire_disparu(const QList<QByteArray>& lignes)
+{
+    if (lignes.size() <= lignes_contenu || lignes[0] != "vek")
+        return false; // not yet written, or not ours: only its age tells
+    const QList<QByteArray> autre = lignes[2].split('/');
+    const QList<QByteArray> nous = ce_poste().split('/');
+    if (autre.size() != 3 || nous.size() != 3 || autre[0] != nous[0] || autre[1] != nous[1])
+        return false; // another computer
+    if (!autre[2].isEmpty() && autre[2] != nous[2])
+        return true;
+    bool ok = false;
+    const qint64 pid = lignes[1].toLongLong(&ok);
+    return ok && !processus_vivant(pid);
+}
+
+Vue regarde(const QString& chemin)
+{
+    Vue vue;
+    // The lock is read from the share itself: a cached older lock would name a process that
+    // has ended, and a live lock would be taken for a dead one.
+    const LectureNative lu = lit_natif(chemin, 512, 4096);
+    if (lu.erreur == ErreurFichier::Absent)
+        return vue; // gone meanwhile
+    vue.presente = true; // a file too large to be a lock of ours goes by its age
+    vue.contenu = lu.octets;
+    vue.modifie_ms = lu.modifie_ms;
+    vue.morte = titulaire_disparu(lu.octets.split('\n'));
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - lu.modifie_ms;
+    vue.vieille = age > verrou_perime.count() || age < -verrou_perime.count();
+    return vue;
+}
+
+// Takes a stale lock away; true when it did. Only one writer at a time does it, under a lock
+// of its own, and only when the lock is still the stale one it saw: another writer may have
+// taken it away and made a new one meanwhile. Its age is measured again by the share's clock
+// (the time of the writer's own lock), so that a PC whose clock is wrong takes no live lock.
+bool retire_perime(const QString& chemin, const Vue& vue)
+{
+    const QString retrait = chemin_verrou(chemin);
+    const QByteArray contenu = contenu_neuf();
+    Creation c = cree(retrait, contenu);
+    if (c == Creation::Tenue) {
+        const Vue autre = regarde(retrait);
+        if (autre.morte || autre.vieille) { // a writer that died while taking a lock away
+            ::unlink(QFile::encodeName(retrait).constData());
+            c = cree(retrait, contenu);
+        }
+    }
+    if (c != Creation::Faite)
+        return false;
+    const qint64 maintenant = regarde(retrait).modifie_ms;
+    const Vue encore = regarde(chemin);
+    const bool perime = encore.presente && encore.contenu == vue.contenu &&
+                        (encore.morte || maintenant - encore.modifie_ms > verrou_perime.count());
+    if (perime)
+        ::unlink(QFile::encodeName(chemin).constData());
+    ::unlink(QFile::encodeName(retrait).constData());
+    return perime;
+}
+
+} // namespace
+
+VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds attente)
+    : m_chemin(chemin_verrou(chemin)), m_contenu(contenu_neuf())
+{
+    // A writer keeps the lock for a few milliseconds: try again often, with some jitter so
+    // that waiting PCs do not march in step.
     QDeadlineTimer fin(attente);
     for (;;) {
-        if (m_verrou.tryLock(0))
+        const Creation c = cree(m_chemin, m_contenu);
+        if (c == Creation::Faite)
             return;
-        const bool tenu = m_verrou.error() == QLockFile::LockFailedError ||
-                          (m_verrou.error() == QLockFile::UnknownError && dossier);
-        if (!tenu) {
+        if (c == Creation::Impossible) {
             m_erreur = ErreurFichier::Ecriture;
             return;
         }
+        const Vue vue = regarde(m_chemin);
+        if ((vue.morte || vue.vieille) && retire_perime(m_chemin, vue))
+            continue;
         if (fin.hasExpired())
             break;
         QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
@@ -49,6 +186,15 @@ VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds at
     m_erreur = ErreurFichier::Occupe;
 }
 
-VerrouFichier::~VerrouFichier() = default; // QLockFile unlocks when it goes
+VerrouFichier::~VerrouFichier()
+{
+    if (!tenu())
+        return;
+    // A lock that another PC took for stale (this one stalled for longer than verrou_perime)
+    // is that PC's now: it stays.
+    const LectureNative lu = lit_natif(m_chemin, 512, 4096);
+    if (lu.erreur == ErreurFichier::Aucune && lu.octets == m_contenu)
+        ::unlink(QFile::encodeName(m_chemin).constData());
+}
 
 } // namespace vek

@@ -2,7 +2,7 @@
 
 #include "foundation/fichiers.h"
 
-#include <QLockFile>
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -11,13 +11,16 @@
 // Many classroom PCs write the same class folder on a network share. A read-modify-write of
 // a shared file (an append, an erase, printing then deleting the log, a roster record) holds
 // that file's lock from the read to the write, so no writer loses another's lines. The lock
-// is a file beside the shared one, which works on shares where byte-range locks do not.
+// is a file beside the shared one, made with an exclusive create, which works on shares where
+// byte-range locks do not. It holds the holder's process, computer and a number drawn for
+// this taking, so that a holder never deletes a lock that is no longer its own.
 namespace vek {
 
 // How long a writer waits for another one before giving up with ErreurFichier::Occupe.
 inline constexpr std::chrono::milliseconds attente_verrou{4000};
 // A lock older than this is taken to be left by a PC that crashed, and taken over. A lock
-// left by a process of this same computer that no longer runs is taken over at once.
+// left by a process of this same computer that no longer runs, or before it restarted, is
+// taken over at once.
 inline constexpr std::chrono::milliseconds verrou_perime{10000};
 
 // The lock file of a file: "~" & its name & ".lck" in its folder. The name ends in ".lck",
@@ -28,7 +31,7 @@ class VerrouFichier final {
 public:
     explicit VerrouFichier(const QString& chemin,
                            std::chrono::milliseconds attente = attente_verrou);
-    ~VerrouFichier();
+    ~VerrouFichier(); // gives the lock back, unless another PC took it over meanwhile
     Q_DISABLE_COPY_MOVE(VerrouFichier)
 
     bool tenu() const { return m_erreur == ErreurFichier::Aucune; }
@@ -37,7 +40,8 @@ public:
     ErreurFichier erreur() const { return m_erreur; }
 
 private:
-    QLockFile m_verrou;
+    QString m_chemin;     // the lock file
+    QByteArray m_contenu; // what this taking wrote into it
     ErreurFichier m_erreur = ErreurFichier::Aucune;
 };
 

@@ -105,11 +105,11 @@ std::optional<QList<Eleve>> lit_eleves(const QString& chemin_liste)
     const QString reel = resoudre(chemin_liste);
     if (!QFileInfo(reel).isFile())
         return std::nullopt;
-    QFile f(reel);
-    if (!f.open(QIODevice::ReadOnly))
+    LectureNative lu = lit_natif(reel, taille_liste_eleves);
+    if (lu.erreur != ErreurFichier::Aucune)
         return std::nullopt;
     // Only the 44 records count: bytes beyond them are left alone, bytes missing are free.
-    QByteArray octets = f.read(taille_liste_eleves);
+    QByteArray octets = std::move(lu.octets);
     if (octets.size() < taille_liste_eleves)
         octets.append(QByteArray(taille_liste_eleves - octets.size(), ' '));
     QList<Eleve> eleves;

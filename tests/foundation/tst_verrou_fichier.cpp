@@ -2,6 +2,7 @@
 #include "foundation/verrou_fichier.h"
 #include "support/octets.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -82,15 +83,70 @@ private slots:
         const pid_t enfant = fork();
         if (enfant == 0) {
             // Takes the lock and dies without giving it back.
-            QLockFile verrou(chemin_verrou(f));
-            _exit(verrou.tryLock(0) ? 0 : 1);
+            auto* verrou = new VerrouFichier(f, 0ms);
+            _exit(verrou->tenu() ? 0 : 1);
         }
         int etat = 0;
         QCOMPARE(waitpid(enfant, &etat, 0), enfant);
         QCOMPARE(WEXITSTATUS(etat), 0);
         QVERIFY(QFileInfo::exists(chemin_verrou(f)));
-        VerrouFichier repris(f, 1000ms);
+        // At once: its process is gone from this computer.
+        VerrouFichier repris(f, 0ms);
         QVERIFY(repris.tenu());
+    }
+
+    // Locks of another computer (or of another program) go by their age only.
+    void a_lock_of_another_pc_is_taken_over_only_when_old_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("age_s");
+        QTest::addColumn<bool>("repris");
+        const QByteArray autre_pc = "vek\n4242\nSALLE-7/0123abcd/feed\n9f3a\n";
+        const QByteArray ancien_format = "4242\nvek\nSALLE-7\n\n\n";
+        QTest::newRow("another PC, a moment ago") << autre_pc << 1 << false;
+        QTest::newRow("another PC, a minute ago") << autre_pc << 60 << true;
+        QTest::newRow("an older lock format, a moment ago") << ancien_format << 1 << false;
+        QTest::newRow("an older lock format, a minute ago") << ancien_format << 60 << true;
+        QTest::newRow("empty (its writer died creating it), a moment ago") << QByteArray() << 1 << false;
+        QTest::newRow("empty, a minute ago") << QByteArray() << 60 << true;
+        // The share's clock is a minute ahead of this PC's: the lock only looks old here.
+        QTest::newRow("another PC, dated a minute ahead") << autre_pc << -60 << false;
+    }
+    void a_lock_of_another_pc_is_taken_over_only_when_old()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, age_s);
+        QFETCH(bool, repris);
+        const QString f = d(u"EXO_0307.DAT"_s);
+        test::ecrit(chemin_verrou(f), contenu);
+        QFile verrou(chemin_verrou(f));
+        QVERIFY(verrou.open(QIODevice::ReadWrite));
+        QVERIFY(verrou.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age_s),
+                                   QFileDevice::FileModificationTime));
+        verrou.close();
+        {
+            VerrouFichier v(f, 200ms);
+            QCOMPARE(v.tenu(), repris);
+            if (!repris)
+                QCOMPARE(test::lit(chemin_verrou(f)), contenu); // left as it was
+        }
+        QFile::remove(chemin_verrou(f));
+        QVERIFY(!QFileInfo::exists(chemin_verrou(chemin_verrou(f)))); // no remover's lock left
+    }
+
+    void a_holder_whose_lock_was_taken_over_leaves_the_new_one()
+    {
+        const QString f = d(u"GROUPE03.DAT"_s);
+        const QByteArray autre = "vek\n4242\nSALLE-7/0123abcd/feed\n77\n";
+        {
+            VerrouFichier lent(f);
+            QVERIFY(lent.tenu());
+            // This PC stalled for longer than verrou_perime: another took the lock meanwhile.
+            QVERIFY(QFile::remove(chemin_verrou(f)));
+            test::ecrit(chemin_verrou(f), autre);
+        }
+        QCOMPARE(test::lit(chemin_verrou(f)), autre);
+        QFile::remove(chemin_verrou(f));
     }
 
     void no_lock_in_a_folder_that_takes_no_file()
