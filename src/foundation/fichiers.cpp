@@ -1,6 +1,7 @@
 #include "foundation/fichiers.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/temporaires.h"
 #include "foundation/verrou_fichier.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -480,12 +480,46 @@ std::optional<QByteArray> encode_lignes(const QStringList& lignes)
 
 ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets)
 {
-    const QString reel = resoudre(chemin);
+    QString reel = resoudre(chemin);
     if (lecture_seule(reel) == -1)
         return ErreurFichier::LectureSeule;
-    QSaveFile f(reel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit())
+    // A link is followed: the file it names is the one rewritten, the link stays.
+    if (const QFileInfo info(reel); info.isSymLink() && !info.symLinkTarget().isEmpty())
+        reel = info.symLinkTarget();
+    const qsizetype i = reel.lastIndexOf(separateur());
+    const QString dossier = i < 0 ? QString() : reel.left(i + 1);
+    // A file that is there keeps its permissions (a class folder shared by a group of
+    // accounts); a new one gets the usual ones.
+    struct stat etat {};
+    const bool existe = ::stat(QFile::encodeName(reel).constData(), &etat) == 0;
+    const mode_t mode = existe ? (etat.st_mode & 07777) : 0666;
+    QByteArray aside;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        aside = QFile::encodeName(dossier + nom_temporaire(reel.mid(i + 1)));
+        fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return ErreurFichier::Ecriture;
+    }
+    if (fd < 0)
         return ErreurFichier::Ecriture;
+    bool ok = !existe || ::fchmod(fd, mode) == 0;
+    for (qsizetype ecrits = 0; ok && ecrits < octets.size();) {
+        const ssize_t r =
+            ::write(fd, octets.constData() + ecrits, std::size_t(octets.size() - ecrits));
+        if (r < 0 && errno == EINTR)
+            continue;
+        ok = r > 0;
+        ecrits += std::max<ssize_t>(r, 0);
+    }
+    // On the disk before it takes the file's name: a power cut then leaves the old file or
+    // the new one, never an empty one.
+    ok = ok && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(aside.constData(), QFile::encodeName(reel).constData()) != 0) {
+        ::unlink(aside.constData());
+        return ErreurFichier::Ecriture;
+    }
     return ErreurFichier::Aucune;
 }
 

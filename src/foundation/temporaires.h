@@ -5,13 +5,17 @@
 
 #include <chrono>
 
-// A whole-file rewrite goes through a temporary beside the file ("<name>.XXXXXX"), renamed
-// over it at the end. A PC switched off or killed in between leaves that temporary in the
-// shared folder for good; start-up removes those that are old enough that no rewrite can
-// still be running, and nothing else.
+// A whole-file rewrite goes through a temporary beside the file ("~<name>.XXXXXX.tmp"),
+// renamed over it at the end. A PC switched off or killed in between leaves that temporary in
+// the shared folder for good; start-up removes those that are old enough that no rewrite can
+// still be running, and nothing else: a teacher's own "GROUPE00.DAT.backup" stays.
 namespace vek {
 
 inline constexpr std::chrono::hours age_temporaires{1};
+
+// A new temporary name for a rewrite of the file named nom (no folder): six random letters
+// or digits between "~<nom>." and ".tmp", a name that no pattern of the family takes.
+QString nom_temporaire(const QString& nom);
 
 // True when nom is a rewrite temporary of a file whose name matches one of the patterns.
 bool est_temporaire(const QString& nom, const QStringList& motifs);

@@ -218,6 +218,26 @@ private slots:
         QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).size(), 1);
     }
 
+    void a_rewrite_keeps_the_permissions_and_leaves_nothing_beside()
+    {
+        const QString f = d(u"GROUPE00.DAT"_s);
+        ecrit(f, "ancien\r\n");
+        // A class folder shared by a group of accounts: the group writes the roster too.
+        const auto partage = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::WriteGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(f, partage));
+        QCOMPARE(ecrit_lignes(f, {u"nouveau"_s}), ErreurFichier::Aucune);
+        QCOMPARE(lit(f), QByteArray("nouveau\r\n"));
+        QCOMPARE(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 partage);
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"GROUPE00.DAT"_s});
+        // A link is followed, and stays a link.
+        QVERIFY(QFile::link(f, d(u"lien.DAT"_s)));
+        QCOMPARE(ecrit_lignes(d(u"lien.DAT"_s), {u"par le lien"_s}), ErreurFichier::Aucune);
+        QVERIFY(QFileInfo(d(u"lien.DAT"_s)).isSymLink());
+        QCOMPARE(lit(f), QByteArray("par le lien\r\n"));
+    }
+
     void a_read_only_file_is_not_replaced()
     {
         const QString f = d(u"protege.txt"_s);
