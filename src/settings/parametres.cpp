@@ -220,10 +220,12 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui::encre(l, ui::couleur_console(0));
     }
-    for (const auto& [nom, symbole, haut] :
-         {std::tuple{u"Etiquette1"_s, 200, 2370}, std::tuple{u"Etiquette2"_s, 202, 2790}}) {
+    // The two arrows drawn beside the headings say what the two arrow buttons do.
+    for (const auto& [nom, symbole, haut, dit] :
+         {std::tuple{u"Etiquette1"_s, 200, 2370, 265}, std::tuple{u"Etiquette2"_s, 202, 2790, 266}}) {
         QLabel* l = ui::etiquette(this, nom, 6420, haut, 375, 315);
         l->setText(ui::symbole(symbole));
+        l->setAccessibleName(ctx.libelle(dit));
         l->setFont(ui::police_symboles(18, true));
         ui::transparent(l);
     }
@@ -409,6 +411,9 @@ void Parametres::compter_listes()
                              u")"_s);
     m_etiqu_source->setAccessibleName(m_etiqu_source->text());
     m_etiqu_retenus->setAccessibleName(m_etiqu_retenus->text());
+    // A screen reader names each list by its heading, count included.
+    m_source->setAccessibleName(m_etiqu_source->text());
+    m_retenus->setAccessibleName(m_etiqu_retenus->text());
 }
 
 bool Parametres::ecrire_parametres()

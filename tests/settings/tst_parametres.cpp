@@ -4,6 +4,7 @@
 #include "foundation/verrou_fichier.h"
 #include "settings/parametres.h"
 #include "signin/choix_elv.h"
+#include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
@@ -168,6 +169,15 @@ private slots:
                  QByteArray("Classe 01\r\n-\r\n 0 \r\n"));
         QCOMPARE(lit(e.t.g.chemin_bilan + u"EXO_00.LST"_s), QByteArray("11\r\n"));
         QCOMPARE(e.t.dialogues.imprevus, 0);
+    }
+
+    void every_control_has_a_name_a_screen_reader_can_say()
+    {
+        Ecole e;
+        ecrit(e.liste(), "01\r\n" + octets(rangee(u"zoo"_s, u"ZOO.VEK"_s)) + "\r\n");
+        e.ouvre();
+        const QStringList muets = test::noms_muets(*e.w);
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(u", "_s)));
     }
 
     void a_class_is_read_into_the_screen()
