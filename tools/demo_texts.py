@@ -261,6 +261,13 @@ VEK = [
     (963, "Cadenas"),
     (964, "Page"),
     (965, "va avec"),
+    (966, "Rangée"),
+    (967, "à gauche"),
+    (968, "à droite"),
+    (969, "Fichiers"),
+    (970, "Dossiers"),
+    (971, "Disques"),
+    (972, "Modèle des noms de fichiers"),
     "Explications de l'editeur",
     (870, "Écrivez à gauche un mot ou une expression, à droite ce qui lui correspond."),
     (871, "12 lignes par page, 10 pages au plus. Une ligne incomplète n'est pas gardée."),
@@ -511,6 +518,13 @@ EN = {
     963: "Padlock",
     964: "Page",
     965: "goes with",
+    966: "Row",
+    967: "left",
+    968: "right",
+    969: "Files",
+    970: "Folders",
+    971: "Drives",
+    972: "File name pattern",
     # Editor explanations
     870: "Write a word or phrase on the left, and what goes with it on the right.",
     871: "12 lines per page, 10 pages at most. A line with only one side is not kept.",
@@ -603,7 +617,7 @@ REQUIRED = sorted(set(
     + list(range(930, 938))  # class settings: password, folders, files
     + list(range(940, 944))  # shared files, unreadable files
     + [800, 801, 802, 807, 808, 830] + list(range(850, 858)) + [860, 870, 871, 872]
-    + list(range(960, 966))  # accessible names
+    + list(range(960, 973))  # accessible names
     + [900]  # the print-log entry of a finished exercise could not be written
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
     + [903]  # printing found no program for RTF documents

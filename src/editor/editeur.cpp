@@ -47,6 +47,12 @@ QString indice(const QString& nom, int i)
     return nom + u'(' + QString::number(i) + u')';
 }
 
+// "Row 3, left": what a screen reader says of an entry box.
+QString nom_rangee(const Contexte& ctx, int i, int cote)
+{
+    return ctx.libelle(966) + u' ' + QString::number(i + 1) + u", "_s + ctx.libelle(cote);
+}
+
 // Labels show "\n" as a line break; the texts carry CR LF.
 QString affichable(const QString& texte)
 {
@@ -197,13 +203,13 @@ void Editeur::construit()
         const auto k = std::size_t(i);
         const double y = 1680 + 300 * i;
         m_gauche[k] = saisie(m_support, indice(u"saisie_gauche"_s, i), 300, y, 3795, 315);
-        m_gauche[k]->setAccessibleName(u"Rangée %1, à gauche"_s.arg(i + 1));
+        m_gauche[k]->setAccessibleName(nom_rangee(m_ctx, i, 967));
         m_fleche[k] = etiquette(m_support, indice(u"Etiqu_flèche"_s, i), 4200, y, 375, 315);
         m_fleche[k]->setText(ui::symbole(243));
         m_fleche[k]->setFont(ui::police_symboles(18));
         m_fleche[k]->setAlignment(Qt::AlignCenter);
         m_droite[k] = saisie(m_support, indice(u"saisie_droite"_s, i), 4680, y, 3795, 315);
-        m_droite[k]->setAccessibleName(u"Rangée %1, à droite"_s.arg(i + 1));
+        m_droite[k]->setAccessibleName(nom_rangee(m_ctx, i, 968));
     }
 
     m_support_aide = new QWidget(m_support);

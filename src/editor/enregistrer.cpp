@@ -97,7 +97,7 @@ Enregistrer::Enregistrer(Contexte& ctx, QWidget* parent)
 
     m_fichiers = new QListWidget(this);
     m_fichiers->setObjectName(u"liste_fichiers"_s);
-    m_fichiers->setAccessibleName(u"Fichiers"_s);
+    m_fichiers->setAccessibleName(ctx.libelle(969));
     m_fichiers->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::place(m_fichiers, 300, 960, 2055, 1980);
     m_fichiers->addItems(liste_fichiers(m_dossier, ctx.libelle(808)));

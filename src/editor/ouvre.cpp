@@ -68,13 +68,13 @@ Ouvre::Ouvre(Contexte& ctx, QWidget* parent)
 
     m_filtre = new QLineEdit(this);
     m_filtre->setObjectName(u"saisie_filtre"_s);
-    m_filtre->setAccessibleName(u"Modèle des noms de fichiers"_s);
+    m_filtre->setAccessibleName(ctx.libelle(972));
     ui::encre(m_filtre, bleu_fonce);
     ui::place(m_filtre, 180, 210, 1875, 315);
 
     m_fichiers = new QListWidget(this);
     m_fichiers->setObjectName(u"liste_fichiers"_s);
-    m_fichiers->setAccessibleName(u"Fichiers"_s);
+    m_fichiers->setAccessibleName(ctx.libelle(969));
     m_fichiers->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::place(m_fichiers, 180, 540, 1875, 2370);
 
@@ -86,14 +86,14 @@ Ouvre::Ouvre(Contexte& ctx, QWidget* parent)
 
     m_dossiers = new QListWidget(this);
     m_dossiers->setObjectName(u"liste_répertoires"_s);
-    m_dossiers->setAccessibleName(u"Dossiers"_s);
+    m_dossiers->setAccessibleName(ctx.libelle(970));
     m_dossiers->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::place(m_dossiers, 2160, 540, 1935, 1830);
 
     // This system has no drive letters: the roots of its file systems and the home folder.
     m_lecteurs = new QComboBox(this);
     m_lecteurs->setObjectName(u"liste_lecteurs"_s);
-    m_lecteurs->setAccessibleName(u"Disques"_s);
+    m_lecteurs->setAccessibleName(ctx.libelle(971));
     for (const QFileInfo& racine : QDir::drives())
         m_lecteurs->addItem(QDir::toNativeSeparators(racine.absoluteFilePath()),
                             racine.absoluteFilePath());
