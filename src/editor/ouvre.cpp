@@ -5,6 +5,7 @@
 #include "foundation/fichiers.h"
 #include "signin/exercices_classe.h"
 #include "ui/apercu_clavier.h"
+#include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
 #include "ui/placement.h"
@@ -136,7 +137,7 @@ bool Ouvre::change_dossier(const QString& dossier)
     const QString courant = QDir::currentPath();
     // A long path keeps its end, the folder the teacher is in; the whole path is the tip.
     const QString montre = QDir::toNativeSeparators(courant);
-    m_chemin->setToolTip(montre);
+    m_chemin->setToolTip(ui::bulle(montre));
     m_chemin->setAccessibleName(montre);
     m_chemin->setText(m_chemin->fontMetrics().elidedText(montre, Qt::ElideLeft, m_chemin->width()));
     for (int i = m_lecteurs->count() - 1; i >= 0; --i) {

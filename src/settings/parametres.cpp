@@ -254,7 +254,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     auto* voir = m_mot_de_passe->addAction(oeil(false), QLineEdit::TrailingPosition);
     voir->setObjectName(u"voir_motPasse"_s);
     voir->setText(ctx.libelle(texte_voir_mot_de_passe));
-    voir->setToolTip(voir->text());
+    voir->setToolTip(ui::bulle(voir->text()));
     voir->setCheckable(true);
     connect(voir, &QAction::toggled, this, [this, voir](bool montre) {
         m_mot_de_passe->setEchoMode(montre ? QLineEdit::Normal : QLineEdit::Password);

@@ -80,3 +80,12 @@ void limite_a_1252(QLineEdit* saisie)
 }
 
 } // namespace vek::ui
+
+namespace vek::ui {
+
+QString bulle(const QString& texte)
+{
+    return u"<p style='white-space:pre'>"_s + texte.toHtmlEscaped() + u"</p>"_s;
+}
+
+} // namespace vek::ui

@@ -27,6 +27,9 @@ EtiquetteBouton* bouton_fermer(QWidget* parent, const QString& nom, double gauch
 // True when at least one item of a multi-select list is selected.
 bool un_selectionne(const QListWidget* liste);
 
+// A tip that shows text from a file or the keyboard as it is: tips take markup otherwise.
+QString bulle(const QString& texte);
+
 // Refuses at the keyboard what the class files cannot store: characters outside
 // Windows-1252 and control characters.
 void limite_a_1252(QLineEdit* saisie);

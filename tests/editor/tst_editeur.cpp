@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -34,6 +35,12 @@ using namespace vek;
 using test::lit;
 
 namespace {
+
+// What a tip shows, read as the tip reads it.
+QString texte_de_bulle(const QWidget* w)
+{
+    return QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText();
+}
 
 QString indice(const QString& nom, int i)
 {
@@ -754,7 +761,7 @@ private slots:
             QCOMPARE(d->findChild<QLineEdit*>(u"saisie_filtre"_s)->text(), u"*.VEK"_s);
             // Open starts in the exercise folder.
             auto* chemin = d->findChild<QLabel*>(u"Etiq_chemin"_s);
-            QCOMPARE(QDir(chemin->toolTip()).canonicalPath(),
+            QCOMPARE(QDir(texte_de_bulle(chemin)).canonicalPath(),
                      QDir(a.exo(QString())).canonicalPath());
             QVERIFY(chemin->text().endsWith(u"EXO"_s));
             auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
@@ -843,7 +850,7 @@ private slots:
         test::quand_modal([&](QWidget* d) {
             const Fermeture garde{d};
             QVERIFY(d->findChild<QCheckBox*>(u"Coche_convertir"_s)->isChecked());
-            QCOMPARE(QDir(d->findChild<QLabel*>(u"Etiq_chemin"_s)->toolTip()).canonicalPath(),
+            QCOMPARE(QDir(texte_de_bulle(d->findChild<QLabel*>(u"Etiq_chemin"_s))).canonicalPath(),
                      QDir(anciens).canonicalPath());
             auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
             QCOMPARE(fichiers->count(), 0);

@@ -13,12 +13,14 @@
 #include "signin/ouvrir.h"
 #include "support/modal.h"
 #include "support/octets.h"
+#include "ui/controles.h"
 #include "ui/seams_qt.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
 using namespace vek;
@@ -138,6 +140,18 @@ private slots:
         QCOMPARE(etiquette_balisee(&ouvre), QString());
         Enregistrer enregistrer(t.ctx);
         QCOMPARE(etiquette_balisee(&enregistrer), QString());
+    }
+
+    // Tips read markup: the path of the Open dialog and the password eye go through bulle.
+    void tips_show_text_as_written_data()
+    {
+        noms();
+        QTest::addRow("path with spaces") << u"/srv/école/CM1  de  Mme <Lune>"_s;
+    }
+    void tips_show_text_as_written()
+    {
+        QFETCH(QString, nom);
+        QCOMPARE(QTextDocumentFragment::fromHtml(ui::bulle(nom)).toPlainText(), nom);
     }
 
     void results_and_print_log_dialog_data() { noms(); }
