@@ -545,7 +545,8 @@ ErreurFichier ajoute_octets(const QString& chemin, const QByteArray& octets)
     QByteArray tout = octets;
     if (avant > 0) {
         // A line end, whole or cut after its CR, is what the last write left if it ended.
-        const QByteArray fin = lit_natif(reel, 1, std::numeric_limits<qint64>::max(), avant - 1).octets;
+        const QByteArray fin =
+            lit_natif(reel, 1, std::numeric_limits<qint64>::max(), avant - 1).octets;
         if (fin == "\r")
             tout.prepend('\n');
         else if (fin != "\n")

@@ -81,8 +81,7 @@ struct LectureNative {
 // TropGrand, with nothing read, when it holds more than taille_max bytes. On a FUSE share the
 // bytes come from the share, never from a cache that another PC's older version can fill.
 LectureNative lit_natif(const QString& reel, qint64 nombre,
-                        qint64 taille_max = std::numeric_limits<qint64>::max(),
-                        qint64 debut = 0);
+                        qint64 taille_max = std::numeric_limits<qint64>::max(), qint64 debut = 0);
 
 // Each line followed by CR LF, in Windows-1252; nothing when a character cannot be held.
 std::optional<QByteArray> encode_lignes(const QStringList& lignes);

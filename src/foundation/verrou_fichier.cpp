@@ -38,8 +38,7 @@ constexpr int lignes_contenu = 4;
 const QByteArray& ce_poste()
 {
     static const QByteArray poste = QSysInfo::machineHostName().toUtf8() + '/' +
-                                    QSysInfo::machineUniqueId() + '/' +
-                                    QSysInfo::bootUniqueId();
+                                    QSysInfo::machineUniqueId() + '/' + QSysInfo::bootUniqueId();
     return poste;
 }
 
@@ -59,7 +58,7 @@ Creation cree(const QString& chemin, const QByteArray& contenu)
     if (fd < 0) {
         if (errno == EEXIST)
             return Creation::Tenue;
-        if (errno == EACCES || errno == EROFS)
+        if (errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
             return Creation::Impossible;
         // Over SFTP and some SMB servers an exclusive create that finds the file does not
         // say "exists" but gives a generic failure: in a folder that is there, that is taken
@@ -69,7 +68,8 @@ Creation cree(const QString& chemin, const QByteArray& contenu)
     }
     qsizetype ecrits = 0;
     while (ecrits < contenu.size()) {
-        const ssize_t r = ::write(fd, contenu.constData() + ecrits, std::size_t(contenu.size() - ecrits));
+        const ssize_t r =
+            ::write(fd, contenu.constData() + ecrits, std::size_t(contenu.size() - ecrits));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
@@ -87,9 +87,9 @@ Creation cree(const QString& chemin, const QByteArray& contenu)
 // What a waiting writer sees of a lock held by another.
 struct Vue {
     bool presente = false;
-    bool morte = false;      // its holder ran on this computer and has ended
-    bool vieille = false;    // older than verrou_perime by this computer's clock
-    qint64 modifie_ms = 0;   // by the share's clock
+    bool morte = false;    // its holder ran on this computer and has ended
+    bool vieille = false;  // older than verrou_perime by this computer's clock
+    qint64 modifie_ms = 0; // by the share's clock
     QByteArray contenu;
 };
 
@@ -122,7 +122,7 @@ Vue regarde(const QString& chemin)
     // has ended, and a live lock would be taken for a dead one.
     const LectureNative lu = lit_natif(chemin, 512, 4096);
     if (lu.erreur == ErreurFichier::Absent)
-        return vue; // gone meanwhile
+        return vue;      // gone meanwhile
     vue.presente = true; // a file too large to be a lock of ours goes by its age
     vue.contenu = lu.octets;
     vue.modifie_ms = lu.modifie_ms;
@@ -154,16 +154,18 @@ bool retire_perime(const QString& chemin, const Vue& vue)
     const Vue encore = regarde(chemin);
     const bool perime = encore.presente && encore.contenu == vue.contenu &&
                         (encore.morte || maintenant - encore.modifie_ms > verrou_perime.count());
-    if (perime)
-        ::unlink(QFile::encodeName(chemin).constData());
+    // A folder where only a file's owner may delete it keeps another account's lock: then
+    // the writer waits, as for a live one.
+    const bool retire = perime && ::unlink(QFile::encodeName(chemin).constData()) == 0;
     ::unlink(QFile::encodeName(retrait).constData());
-    return perime;
+    return retire;
 }
 
 } // namespace
 
 VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds attente)
-    : m_chemin(chemin_verrou(chemin)), m_contenu(contenu_neuf())
+    : m_chemin(chemin_verrou(chemin))
+    , m_contenu(contenu_neuf())
 {
     // A writer keeps the lock for a few milliseconds: try again often, with some jitter so
     // that waiting PCs do not march in step.

@@ -221,8 +221,8 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
         ui::encre(l, ui::couleur_console(0));
     }
     // The two arrows drawn beside the headings say what the two arrow buttons do.
-    for (const auto& [nom, symbole, haut, dit] :
-         {std::tuple{u"Etiquette1"_s, 200, 2370, 265}, std::tuple{u"Etiquette2"_s, 202, 2790, 266}}) {
+    for (const auto& [nom, symbole, haut, dit] : {std::tuple{u"Etiquette1"_s, 200, 2370, 265},
+                                                  std::tuple{u"Etiquette2"_s, 202, 2790, 266}}) {
         QLabel* l = ui::etiquette(this, nom, 6420, haut, 375, 315);
         l->setText(ui::symbole(symbole));
         l->setAccessibleName(ctx.libelle(dit));

@@ -125,19 +125,21 @@ private slots:
                 QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600),
                                       QFileDevice::FileModificationTime));
         };
-        const QStringList partent = {
-            groupes + u"~GROUPE00.DAT.aHjalT.tmp"_s,        groupes + u"~GROUPE03.PAR.Zx81qQ.tmp"_s,
-            d.chemin(u"_bilan/~EXO_0102.DAT.AmgOMg.tmp"_s), d.chemin(u"_bilan/~EXO_01.LST.bbbbbb.tmp"_s),
-            d.chemin(u"_bilan/~BILAN.RTF.k2Lm9P.tmp"_s),    d.chemin(u"EXO/~ANIMAUX.VEK.qwErty.tmp"_s)};
+        const QStringList partent = {groupes + u"~GROUPE00.DAT.aHjalT.tmp"_s,
+                                     groupes + u"~GROUPE03.PAR.Zx81qQ.tmp"_s,
+                                     d.chemin(u"_bilan/~EXO_0102.DAT.AmgOMg.tmp"_s),
+                                     d.chemin(u"_bilan/~EXO_01.LST.bbbbbb.tmp"_s),
+                                     d.chemin(u"_bilan/~BILAN.RTF.k2Lm9P.tmp"_s),
+                                     d.chemin(u"EXO/~ANIMAUX.VEK.qwErty.tmp"_s)};
         const QStringList restent = {
-            groupes + u"GROUPE00.DAT.backup"_s,              // a teacher's own copy
-            groupes + u"GROUPE00.DAT.aHjalT"_s,              // the same shape
-            groupes + u"~GROUPE00.DAT.aHjal.tmp"_s,          // five letters
-            groupes + u"~NOTES.TXT.aHjalT.tmp"_s,            // beside no file of ours
-            d.chemin(u"_bilan/EXO_0102.DAT"_s),              // the file itself
-            d.chemin(u"_bilan/~EXO_0102.DAT.lck"_s),         // a lock
-            d.chemin(u"_bilan/~EXO_0102.DAT.a-b_cd.tmp"_s),  // not letters and digits
-            d.chemin(u"EXO/~ANIMAUX.TXT.qwErty.tmp"_s),      // not an exercise
+            groupes + u"GROUPE00.DAT.backup"_s,             // a teacher's own copy
+            groupes + u"GROUPE00.DAT.aHjalT"_s,             // the same shape
+            groupes + u"~GROUPE00.DAT.aHjal.tmp"_s,         // five letters
+            groupes + u"~NOTES.TXT.aHjalT.tmp"_s,           // beside no file of ours
+            d.chemin(u"_bilan/EXO_0102.DAT"_s),             // the file itself
+            d.chemin(u"_bilan/~EXO_0102.DAT.lck"_s),        // a lock
+            d.chemin(u"_bilan/~EXO_0102.DAT.a-b_cd.tmp"_s), // not letters and digits
+            d.chemin(u"EXO/~ANIMAUX.TXT.qwErty.tmp"_s),     // not an exercise
         };
         for (const QString& f : partent)
             pose(f, true);

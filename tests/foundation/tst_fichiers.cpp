@@ -230,7 +230,8 @@ private slots:
         QCOMPARE(lit(f), QByteArray("nouveau\r\n"));
         QCOMPARE(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  partage);
-        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"GROUPE00.DAT"_s});
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"GROUPE00.DAT"_s});
         // A link is followed, and stays a link.
         QVERIFY(QFile::link(f, d(u"lien.DAT"_s)));
         QCOMPARE(ecrit_lignes(d(u"lien.DAT"_s), {u"par le lien"_s}), ErreurFichier::Aucune);

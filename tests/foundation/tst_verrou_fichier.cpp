@@ -107,7 +107,8 @@ private slots:
         QTest::newRow("another PC, a minute ago") << autre_pc << 60 << true;
         QTest::newRow("an older lock format, a moment ago") << ancien_format << 1 << false;
         QTest::newRow("an older lock format, a minute ago") << ancien_format << 60 << true;
-        QTest::newRow("empty (its writer died creating it), a moment ago") << QByteArray() << 1 << false;
+        QTest::newRow("empty (its writer died creating it), a moment ago")
+            << QByteArray() << 1 << false;
         QTest::newRow("empty, a minute ago") << QByteArray() << 60 << true;
         // The share's clock is a minute ahead of this PC's: the lock only looks old here.
         QTest::newRow("another PC, dated a minute ahead") << autre_pc << -60 << false;
