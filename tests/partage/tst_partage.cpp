@@ -1,6 +1,7 @@
 #include "exercise/ligne_bilan.h"
 #include "foundation/cp1252.h"
 #include "foundation/fichiers.h"
+#include "foundation/temporaires.h"
 #include "results/journal.h"
 #include "signin/classes.h"
 #include "support/octets.h"
@@ -274,6 +275,23 @@ private slots:
         }
         m_postes.clear();
         QCOMPARE(mauvais, 0);
+        // What the kills left beside the file is what start-up removes, and only that.
+        const QString dossier = dossier_parent(f);
+        const QStringList motifs = {u"GROUPE*.DAT"_s, u"EXO_*.DAT"_s};
+        const auto temporaires = [&] {
+            QStringList t;
+            for (const QString& nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden))
+                if (est_temporaire(nom, motifs))
+                    t.append(nom);
+            return t;
+        };
+        const qsizetype laisses = temporaires().size();
+        const int retires = retire_temporaires(dossier, motifs, std::chrono::seconds(0));
+        qInfo("12 kills during rewrites: %lld temporaries left, %d removed as at start-up", laisses,
+              retires);
+        QCOMPARE(retires, laisses);
+        QVERIFY(temporaires().isEmpty());
+        QVERIFY(QFileInfo::exists(f));
         // A lock left by a killed writer does not stop the next one for long: at once when
         // the writer is known dead, after the stale time when it died before it could even
         // write its name into the lock.
