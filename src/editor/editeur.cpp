@@ -161,6 +161,10 @@ Editeur::Editeur(Contexte& ctx, QWidget* parent)
     construit();
     prepare_edition();
     charge();
+    // Typing starts in the title, first in the focus order; left to itself the window
+    // would give the focus to a page button, which a typed blank presses.
+    if (m_titre->isEnabled())
+        m_titre->setFocus();
     QGuiApplication::restoreOverrideCursor();
 }
 
