@@ -345,12 +345,13 @@ private slots:
         QCOMPARE(retires, laisses);
         QVERIFY(temporaires().isEmpty());
         QVERIFY(QFileInfo::exists(f));
-        // A lock left by a killed writer does not stop the next one for long: at once when
-        // the writer is known dead, after the stale time when it died before it could even
-        // write its name into the lock.
+        // A lock left by a killed writer does not stop the next one (on the other PC) for
+        // long: at once when the writer is known dead, after the stale time when it died
+        // before it could even write its name into the lock.
+        const QString ailleurs = vu_par(1, nom_fichier(f));
         const auto ecrit_apres = [&] {
-            return mode == u"fiche"_s ? ecrit_eleve(f, 7, u"APRES"_s, QString())
-                                      : ajoute_lignes(f, {u"apres"_s});
+            return mode == u"fiche"_s ? ecrit_eleve(ailleurs, 7, u"APRES"_s, QString())
+                                      : ajoute_lignes(ailleurs, {u"apres"_s});
         };
         QTRY_COMPARE_WITH_TIMEOUT(ecrit_apres(), ErreurFichier::Aucune, 30'000);
     }
