@@ -161,6 +161,10 @@ Editeur::Editeur(Contexte& ctx, QWidget* parent)
     construit();
     prepare_edition();
     charge();
+    // Typing starts in the title, first in the focus order; left to itself the window
+    // would give the focus to a page button, which a typed blank presses.
+    if (m_titre->isEnabled())
+        m_titre->setFocus();
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -190,7 +194,9 @@ void Editeur::construit()
     m_titre = saisie(m_support, u"Saisie_titre"_s, 2880, 120, 5535, 360);
     m_titre->setFont(ui::police(u"Courier New"_s, 9.75, true));
 
-    m_etiqu_consigne = etiquette(m_support, u"Etiqu_consigne"_s, 360, 660, 795, 195);
+    // Right-aligned against its box, it reaches back to the panel's edge: the designed 795
+    // twips cut longer words ("Instructions") and even "Consigne" in the fonts of Linux.
+    m_etiqu_consigne = etiquette(m_support, u"Etiqu_consigne"_s, 0, 660, 1155, 195);
     m_etiqu_consigne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_consigne = saisie(m_support, u"saisie_consigne"_s, 1260, 600, 7155, 315);
     m_consigne->setFont(ui::police(u"Arial"_s, 8.25, true));

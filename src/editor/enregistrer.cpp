@@ -141,11 +141,22 @@ void Enregistrer::reject()
 bool Enregistrer::touche(QKeyEvent* e)
 {
     // Every character typed in the dialog passes here: capitals, digits, "_" and "." go on in
-    // capitals; other characters, Enter and control keys are dropped. Keys without a
-    // character (arrows, Delete, Tab) keep their use.
+    // capitals; other characters, Enter and control keys are dropped from the name box. Keys
+    // without a character (arrows, Delete, Tab) keep their use.
     if (e->key() == Qt::Key_Escape) {
         reject();
         return true;
+    }
+    // The filter is for the name box: a button reached with Tab is pressed with Space or
+    // Enter, as anywhere else, so that the dialog can be answered without a mouse.
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+        if (e->key() == Qt::Key_Space)
+            return false;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (!e->isAutoRepeat())
+                b->click();
+            return true;
+        }
     }
     const QString texte = e->text();
     if (texte.isEmpty() || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||

@@ -85,6 +85,9 @@ QPushButton* bouton(QWidget* parent, const QString& nom, double x, double y, dou
     // Enter must not press a button the pupil did not click.
     b->setAutoDefault(false);
     b->setDefault(false);
+    // Reached by Tab only: a press never takes the keyboard from the items, also not the
+    // swallowed second press of a double click on BTN_Suite, which lands on btn_quitter.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
     ui::place(b, x, y, l, h);
     return b;

@@ -10,6 +10,7 @@
 #include "ui/ligne_conseil.h"
 #include "ui/placement.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -60,6 +61,9 @@ Ouvrir::Ouvrir(Contexte& ctx, QWidget* parent)
     m_conseils->fond(this);
     m_conseils->fond(m_conseil);
 
+    // The picker opens under the pointer on the first click of a double click on a name:
+    // the second click, which the list would take as a press on a row, chooses nothing.
+    m_liste->viewport()->installEventFilter(this);
     connect(m_liste, &QListWidget::itemClicked, this, &Ouvrir::choisit);
     // Enter on a row chooses it too, for a pupil who walks the list with the keyboard.
     connect(m_liste, &QListWidget::itemActivated, this, &Ouvrir::choisit);
@@ -91,6 +95,17 @@ void Ouvrir::reject()
     hide();
     ui::laisse_peindre(parentWidget());
     QDialog::reject();
+}
+
+bool Ouvrir::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == m_liste->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_presse = true;
+        else if (e->type() == QEvent::MouseButtonDblClick && !m_presse)
+            return true;
+    }
+    return QDialog::eventFilter(objet, e);
 }
 
 bool Ouvrir::touche(QKeyEvent* e)

@@ -30,6 +30,9 @@ public:
     // Cancel, Escape and the close box all come here.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
 private:
     void choisit(QListWidgetItem* item);
     bool touche(QKeyEvent* e);
@@ -40,6 +43,7 @@ private:
     QLabel* m_conseil;
     ui::LigneConseil* m_conseils;
     ui::ApercuClavier* m_clavier;
+    bool m_presse = false; // the list has had a press of its own
 };
 
 } // namespace vek

@@ -8,10 +8,43 @@
 #include <QPointer>
 
 namespace vek::ui {
+namespace {
+
+// The widget that took the last mouse press, in any window of the program. A double click
+// belongs to the widget that took its first click: when that click closed a window, the
+// second lands on whatever lay beneath it.
+class DernierePression final : public QObject {
+public:
+    static DernierePression& instance()
+    {
+        static QPointer<DernierePression> unique;
+        if (!unique) {
+            unique = new DernierePression(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(unique);
+        }
+        return *unique;
+    }
+    bool est(const QObject* o) const { return m_cible == o; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && objet->isWidgetType())
+            m_cible = objet;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QPointer<QObject> m_cible;
+};
+
+} // namespace
 
 EtiquetteBouton::EtiquetteBouton(const QString& nom, QWidget* parent)
     : QLabel(parent)
 {
+    DernierePression::instance();
     // The screen that uses it gives its accessible name, in words.
     setObjectName(nom);
     // A pupil's name such as "<h1>Tom" is shown as typed, never as markup.
@@ -56,7 +89,7 @@ void EtiquetteBouton::mouseReleaseEvent(QMouseEvent* e)
 
 void EtiquetteBouton::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (isEnabled() && e->button() == Qt::LeftButton)
+    if (isEnabled() && e->button() == Qt::LeftButton && DernierePression::instance().est(this))
         emit double_clic();
 }
 

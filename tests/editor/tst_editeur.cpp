@@ -713,6 +713,51 @@ private slots:
         QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"FIGE.VEK"_s).toUpper());
     }
 
+    // A teacher without a mouse: Tab to a button, then Space or Enter presses that button
+    // (and only it); a blank typed in the name box is still refused.
+    void the_save_as_buttons_answer_the_keyboard_data()
+    {
+        QTest::addColumn<int>("tabulations");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("nom_final"); // "" when the dialog was cancelled
+        QTest::addColumn<bool>("ouvert");
+        QTest::addRow("space on OK") << 3 << int(Qt::Key_Space) << u"CLAVIER.VEK"_s << false;
+        QTest::addRow("enter on OK") << 3 << int(Qt::Key_Return) << u"CLAVIER.VEK"_s << false;
+        QTest::addRow("space on Cancel") << 2 << int(Qt::Key_Space) << QString() << false;
+        QTest::addRow("enter on Cancel") << 2 << int(Qt::Key_Return) << QString() << false;
+        QTest::addRow("space in the name") << 0 << int(Qt::Key_Space) << QString() << true;
+    }
+    void the_save_as_buttons_answer_the_keyboard()
+    {
+        QFETCH(int, tabulations);
+        QFETCH(int, touche);
+        QFETCH(QString, nom_final);
+        QFETCH(bool, ouvert);
+        Atelier a;
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Au clavier"_s);
+        a.rangee(0, u"a"_s, u"b"_s);
+        const QString avant = a.t.g.reponse;
+        bool vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            nom->clear();
+            tape(nom, u"clavier.vek"_s);
+            QApplication::setActiveWindow(d);
+            for (int i = 0; i < tabulations; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+            QCOMPARE(d->isVisible(), ouvert);
+            QCOMPARE(nom->text(), u"CLAVIER.VEK"_s);
+        });
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.reponse, nom_final.isEmpty() ? avant : a.exo(nom_final));
+        QCOMPARE(a.d.existe(u"EXO/CLAVIER.VEK"_s), !nom_final.isEmpty());
+    }
+
     void a_save_as_name_that_cannot_be_made_keeps_the_dialog_open()
     {
         Atelier a;
@@ -804,6 +849,31 @@ private slots:
         QCOMPARE(lit(dossier + u"/classe.vek"_s),
                  QByteArray("Mes mots\r\nun|one\r\ndeux|two\r\n-----\r\n@P0\r\n@G1\r\n@T1\r\n"));
         QVERIFY(!QFile::exists(a.d.chemin(u"classe.vek"_s)));
+    }
+
+    // Enter is the OK key of the Open dialog, but on the Cancel button it cancels.
+    void enter_on_the_cancel_button_of_open_cancels()
+    {
+        Atelier a;
+        a.ouvre();
+        bool vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            fichiers->setCurrentRow(0);
+            QVERIFY(!fichiers->selectedItems().isEmpty());
+            auto* annuler = test::controle(d, u"btn_abandonner"_s);
+            QApplication::setActiveWindow(d);
+            annuler->setFocus();
+            QTest::keyClick(annuler, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        });
+        a.fichier(u"btn_ouvrir"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.demande_fichier, QString());
+        QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+        QVERIFY(a.gauche(0)->text().isEmpty());
     }
 
     void open_answered_no_or_closed_by_its_title_bar_reads_and_saves_nothing()

@@ -398,6 +398,25 @@ private slots:
         QCOMPARE(e.focus(), e.droite(11));
     }
 
+    // The teacher starts typing at once: the words go to the title, and a blank typed does
+    // not press a page button.
+    void typing_starts_in_the_title()
+    {
+        Editeur_ e;
+        QCOMPARE(e.focus(), e.titre());
+        QTest::keyClicks(e.focus(), u"Les fetes de l annee"_s);
+        QCOMPARE(e.titre()->text(), u"Les fetes de l annee"_s);
+        QCOMPARE(e.w->page_editeur(), 1);
+
+        // Also when an exercise is opened for editing.
+        e.t.g.reponse = u"1"_s + e.d.chemin(u"EXO/ANIMAUX.VEK"_s);
+        Editeur edition(e.t.ctx);
+        edition.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edition));
+        QApplication::setActiveWindow(&edition);
+        QCOMPARE(e.focus(), edition.findChild<QWidget*>(u"Saisie_titre"_s));
+    }
+
     void escape_closes_without_a_question()
     {
         Editeur_ e;

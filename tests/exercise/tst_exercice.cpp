@@ -474,6 +474,26 @@ private slots:
                  (ligne_attendue(u"Deux pages"_s, {2, 1, 0, 0, 0}) + u"\r\n"_s).toLatin1());
     }
 
+    void a_double_click_on_next_leaves_the_keyboard_on_the_new_page()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        page_un(e, *w);
+        auto* suite = controle<QPushButton>(*w, u"BTN_Suite"_s);
+        auto* quitter = controle<QPushButton>(*w, u"btn_quitter"_s);
+        double_clic(suite, quitter);
+        // The swallowed second press must not take the keyboard either: Enter now links
+        // the first item, it does not leave the board half done.
+        QCOMPARE(focus(*w), u"texte_gauche(5)"_s);
+        touche(*w, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QVERIFY(!e.d.existe(resultats));
+        QCOMPARE(point(*w, true, 5)->couleur(), 4);
+    }
+
     void sounds_follow_the_class_option()
     {
         Ecole e;

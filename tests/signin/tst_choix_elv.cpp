@@ -352,6 +352,30 @@ private slots:
         QVERIFY(s.w->support_titre()->isVisible());
     }
 
+    void a_double_click_begun_in_a_closing_window_starts_nothing()
+    {
+        SalleTest s;
+        s.roster(0, {{5, {u"Léa"_s, {}}}, {6, {u"Tom"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_00.LST"_s,
+                  "10\r\n" + test::rangee(u"Les animaux"_s, u"ANIMAUX.VEK"_s).toLatin1() + "\r\n");
+        s.d.ecrit(u"_bilan/EXO_0005.DAT"_s, QByteArray());
+        QVERIFY(s.ouvre());
+        s.clic(5);
+        s.clic(5, Qt::RightButton);
+        QCOMPARE(s.ouvertes.vues, QStringList{u"bilan"_s});
+        // The results screen closed on the first click of a double click; the second one
+        // lands on Tom's cell, which took no press of its own.
+        QTest::mouseDClick(s.nom(6), Qt::LeftButton);
+        QTest::mouseRelease(s.nom(6), Qt::LeftButton);
+        QCOMPARE(s.ouvertes.vues, QStringList{u"bilan"_s});
+        QCOMPARE(s.t.g.fichier_bilan, u"EXO_0005.DAT"_s);
+        // His own double click still starts his exercise.
+        QTest::mouseClick(s.nom(6), Qt::LeftButton);
+        QTest::mouseDClick(s.nom(6), Qt::LeftButton);
+        QCOMPARE(s.ouvertes.vues, (QStringList{u"bilan"_s, u"exercice"_s}));
+        QCOMPARE(s.t.g.fichier_bilan, u"EXO_0006.DAT"_s);
+    }
+
     // An exercise that cannot be played is named in a message; no board, no results line.
     void an_exercise_that_cannot_be_read_is_named_and_not_played_data()
     {

@@ -154,6 +154,31 @@ private slots:
         QCOMPARE(s.t.g.option_impression, 1);
     }
 
+    void the_second_click_of_a_double_click_on_a_name_chooses_nothing()
+    {
+        SalleTest s;
+        s.ouvertes.ferme_choix = false;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        QVERIFY(s.ouvre());
+        bool reste = false;
+        test::quand_modal([&](QWidget* choix) {
+            const Fermeture garde{choix};
+            // The picker opens under the pointer on the first click of a double click on a
+            // selected name; the second lands on a row and must not choose it.
+            auto* l = liste(choix);
+            const QPoint ici = l->visualItemRect(l->item(2)).center();
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ici);
+            QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, ici);
+            reste = choix->isVisible();
+            // The pupil's own click afterwards chooses as always.
+            clique_ligne(l, u"TABLES.VEK"_s);
+        });
+        s.clic(0);
+        s.clic(0);
+        QVERIFY(reste);
+        QCOMPARE(s.ouvertes.reponses, QStringList{s.d.chemin(u"EXO/TABLES.VEK"_s)});
+    }
+
     void cancelling_runs_nothing_data()
     {
         QTest::addColumn<QString>("comment");
