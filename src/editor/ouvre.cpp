@@ -212,7 +212,11 @@ bool Ouvre::touche(QKeyEvent* e)
     case Qt::Key_Escape: reject(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_dossiers->hasFocus()) {
+        // Enter stands for OK, except on a button reached with Tab: Cancel cancels.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            if (!e->isAutoRepeat())
+                b->click();
+        } else if (m_dossiers->hasFocus()) {
             if (QListWidgetItem* item = m_dossiers->currentItem())
                 change_dossier(item->data(Qt::UserRole).toString());
         } else {

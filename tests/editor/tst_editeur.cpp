@@ -851,6 +851,31 @@ private slots:
         QVERIFY(!QFile::exists(a.d.chemin(u"classe.vek"_s)));
     }
 
+    // Enter is the OK key of the Open dialog, but on the Cancel button it cancels.
+    void enter_on_the_cancel_button_of_open_cancels()
+    {
+        Atelier a;
+        a.ouvre();
+        bool vu = false;
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            vu = true;
+            auto* fichiers = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            fichiers->setCurrentRow(0);
+            QVERIFY(!fichiers->selectedItems().isEmpty());
+            auto* annuler = test::controle(d, u"btn_abandonner"_s);
+            QApplication::setActiveWindow(d);
+            annuler->setFocus();
+            QTest::keyClick(annuler, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        });
+        a.fichier(u"btn_ouvrir"_s);
+        QVERIFY(vu);
+        QCOMPARE(a.t.g.demande_fichier, QString());
+        QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+        QVERIFY(a.gauche(0)->text().isEmpty());
+    }
+
     void open_answered_no_or_closed_by_its_title_bar_reads_and_saves_nothing()
     {
         Atelier a;
