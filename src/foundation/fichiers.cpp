@@ -557,6 +557,13 @@ ErreurFichier ajoute_octets(const QString& chemin, const QByteArray& octets)
         f.resize(avant);
         return ErreurFichier::Ecriture;
     }
+    // A share may tell of a failed write only when the file is closed (sshfs writes behind
+    // the program's back): what it kept of the line is taken back the same way.
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        QFile::resize(reel, avant);
+        return ErreurFichier::Ecriture;
+    }
     return ErreurFichier::Aucune;
 }
 
@@ -579,7 +586,8 @@ ErreurFichier ecrit_en_place(const QString& chemin, qint64 position, const QByte
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !f.seek(position) ||
         f.write(octets) != octets.size())
         return ErreurFichier::Ecriture;
-    return ErreurFichier::Aucune;
+    f.close(); // where a share tells of a failed write
+    return f.error() == QFileDevice::NoError ? ErreurFichier::Aucune : ErreurFichier::Ecriture;
 }
 
 } // namespace vek

@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -121,13 +122,20 @@ Vue regarde(const QString& chemin)
     // The lock is read from the share itself: a cached older lock would name a process that
     // has ended, and a live lock would be taken for a dead one.
     const LectureNative lu = lit_natif(chemin, 512, 4096);
-    if (lu.erreur == ErreurFichier::Absent)
-        return vue;      // gone meanwhile
-    vue.presente = true; // a file too large to be a lock of ours goes by its age
-    vue.contenu = lu.octets;
-    vue.modifie_ms = lu.modifie_ms;
-    vue.morte = titulaire_disparu(lu.octets.split('\n'));
-    const qint64 age = QDateTime::currentMSecsSinceEpoch() - lu.modifie_ms;
+    if (lu.erreur == ErreurFichier::Absent) {
+        // A lock that is there but cannot be read (another account's, a link that leads
+        // nowhere) goes by its age, as a crashed PC's would.
+        struct stat etat {};
+        if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
+            return vue; // gone meanwhile
+        vue.modifie_ms = qint64(etat.st_mtim.tv_sec) * 1000 + etat.st_mtim.tv_nsec / 1'000'000;
+    } else {
+        vue.contenu = lu.octets; // a file too large to be a lock of ours goes by its age
+        vue.modifie_ms = lu.modifie_ms;
+        vue.morte = titulaire_disparu(lu.octets.split('\n'));
+    }
+    vue.presente = true;
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - vue.modifie_ms;
     vue.vieille = age > verrou_perime.count() || age < -verrou_perime.count();
     return vue;
 }

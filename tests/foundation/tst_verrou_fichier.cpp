@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +135,30 @@ private slots:
         }
         QFile::remove(chemin_verrou(f));
         QVERIFY(!QFileInfo::exists(chemin_verrou(chemin_verrou(f)))); // no remover's lock left
+    }
+
+    // A lock that cannot be read (another account's, a link that leads nowhere) goes by its
+    // age like any other, instead of holding the file for good.
+    void a_lock_that_cannot_be_read_is_taken_over_when_old()
+    {
+        const QString f = d(u"EXO_0408.DAT"_s);
+        const QByteArray lien = QFile::encodeName(chemin_verrou(f));
+        QCOMPARE(::symlink("/nulle/part/verrou", lien.constData()), 0);
+        {
+            VerrouFichier v(f, 200ms);
+            QCOMPARE(v.erreur(), ErreurFichier::Occupe);
+        }
+        QVERIFY(QFileInfo(chemin_verrou(f)).isSymLink());
+        const timespec il_y_a_une_minute{::time(nullptr) - 60, 0};
+        const timespec dates[2] = {il_y_a_une_minute, il_y_a_une_minute};
+        QCOMPARE(::utimensat(AT_FDCWD, lien.constData(), dates, AT_SYMLINK_NOFOLLOW), 0);
+        {
+            VerrouFichier v(f, 200ms);
+            QVERIFY(v.tenu());
+        }
+        QVERIFY(!QFileInfo(chemin_verrou(f)).isSymLink());
+        QVERIFY(!QFileInfo::exists(chemin_verrou(f)));
+        QVERIFY(!QFileInfo::exists(chemin_verrou(chemin_verrou(f))));
     }
 
     void a_holder_whose_lock_was_taken_over_leaves_the_new_one()

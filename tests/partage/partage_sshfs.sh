@@ -20,7 +20,7 @@ demonte="$(command -v fusermount3 || command -v fusermount || true)"
 ici="$(mktemp -d)"
 sshd_pid=""
 nettoie() {
-    for m in "$ici/pc1" "$ici/pc2"; do
+    for m in "$ici/pc1" "$ici/pc2" "$ici/partage/plein"; do
         mountpoint -q "$m" 2>/dev/null && { "$demonte" -u "$m" 2>/dev/null || umount -l "$m"; }
     done
     [ -n "$sshd_pid" ] && kill "$sshd_pid" 2>/dev/null && wait "$sshd_pid" 2>/dev/null
@@ -70,5 +70,11 @@ for m in pc1 pc2; do
     sshfs -o "$options" "$utilisateur@127.0.0.1:$ici/partage" "$ici/$m" ||
         { cat "$ici/sshd.log"; saute "sshfs could not mount the share"; }
 done
+
+# A small file system inside the share, for the test of a share that fills up (root only).
+mkdir -p "$ici/partage/plein"
+if mount -t tmpfs -o size=256k,mode=0777 tmpfs "$ici/partage/plein" 2>/dev/null; then
+    export VEK_PARTAGE_PLEIN=plein
+fi
 
 VEK_PARTAGE="$ici/pc1:$ici/pc2" "$test_partage" "$@"

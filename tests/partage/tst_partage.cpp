@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/statvfs.h>
+
 using namespace Qt::StringLiterals;
 using namespace vek;
 using test::ecrit;
@@ -232,6 +234,57 @@ private slots:
         }
     }
 
+    // A share that fills up: a share may report a failed write only when the file is closed.
+    // Every append said done is in the file, whole; every other one is refused, and leaves
+    // nothing behind; a rewrite that does not fit leaves the old file.
+    void a_full_share_keeps_every_append_it_reports()
+    {
+        const QString plein = qEnvironmentVariable("VEK_PARTAGE_PLEIN");
+        if (plein.isEmpty())
+            QSKIP("no small file system in the share (partage_sshfs.sh makes one as root)");
+        const QString dossier = vu_par(0, plein);
+        for (const QString& nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(dossier + u'/' + nom));
+        const QString nom = plein + u"/EXO_0102.DAT"_s;
+        QCOMPARE(ecrit_lignes(vu_par(0, nom), {ligne(u"V1"_s, u"x"_s, 0)}), ErreurFichier::Aucune);
+        // Room is left for some 200 lines only.
+        struct statvfs fs {};
+        QCOMPARE(::statvfs(QFile::encodeName(dossier).constData(), &fs), 0);
+        const qint64 libre = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+        QVERIFY2(libre > 32 * 1024 && libre < 1024 * 1024, qPrintable(QString::number(libre)));
+        ecrit(vu_par(1, plein + u"/remplissage"_s), QByteArray(libre - 16 * 1024, 'r'));
+
+        QStringList faites;
+        int refusees = 0;
+        for (int k = 0; k < 400; ++k) {
+            const QString l = ligne(u"A"_s, u"plein"_s, k);
+            const ErreurFichier e = ajoute_lignes(vu_par(k, nom), {l});
+            QVERIFY2(e == ErreurFichier::Aucune || e == ErreurFichier::Ecriture,
+                     qPrintable(QString::number(int(e))));
+            if (e == ErreurFichier::Aucune)
+                faites.append(l);
+            else
+                ++refusees;
+        }
+        const QStringList lignes = decoupe_lignes(lit_octets(vu_par(0, nom)).value());
+        qInfo("a share filling up: %lld appends done, %d refused, %lld lines in the file",
+              faites.size(), refusees, lignes.size() - 1);
+        QVERIFY(refusees > 0);
+        QCOMPARE(lignes.mid(1), faites);
+
+        // A rewrite larger than the room left is refused, and the file stays as it was.
+        const QByteArray avant = lit_octets(vu_par(0, nom)).value();
+        QStringList grand;
+        for (int k = 0; k < 400; ++k)
+            grand.append(ligne(u"V2"_s, u"y"_s, k));
+        QCOMPARE(ecrit_lignes(vu_par(1, nom), grand), ErreurFichier::Ecriture);
+        QCOMPARE(lit_octets(vu_par(0, nom)).value(), avant);
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"EXO_0102.DAT"_s, u"remplissage"_s}));
+        for (const QString& n : QDir(dossier).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(dossier + u'/' + n);
+    }
+
     void a_kill_during_a_rewrite_leaves_the_old_or_the_new_file_data()
     {
         QTest::addColumn<QString>("mode");
@@ -292,12 +345,13 @@ private slots:
         QCOMPARE(retires, laisses);
         QVERIFY(temporaires().isEmpty());
         QVERIFY(QFileInfo::exists(f));
-        // A lock left by a killed writer does not stop the next one for long: at once when
-        // the writer is known dead, after the stale time when it died before it could even
-        // write its name into the lock.
+        // A lock left by a killed writer does not stop the next one (on the other PC) for
+        // long: at once when the writer is known dead, after the stale time when it died
+        // before it could even write its name into the lock.
+        const QString ailleurs = vu_par(1, nom_fichier(f));
         const auto ecrit_apres = [&] {
-            return mode == u"fiche"_s ? ecrit_eleve(f, 7, u"APRES"_s, QString())
-                                      : ajoute_lignes(f, {u"apres"_s});
+            return mode == u"fiche"_s ? ecrit_eleve(ailleurs, 7, u"APRES"_s, QString())
+                                      : ajoute_lignes(ailleurs, {u"apres"_s});
         };
         QTRY_COMPARE_WITH_TIMEOUT(ecrit_apres(), ErreurFichier::Aucune, 30'000);
     }
