@@ -557,13 +557,19 @@ bool Exercice::touche(QKeyEvent* e)
     }
     const bool valide = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
     if (const std::optional<Item> item = item_du_focus(); item && en_jeu(*item)) {
+        const bool fleche =
+            k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+        // The pupil works with the keyboard: the style then draws the focus on the buttons
+        // too, where a finished page sends it.
+        if (valide || fleche)
+            setAttribute(Qt::WA_KeyboardFocusChange);
         // Space or Enter on an item is a click on it; a key held down clicks once.
         if (valide) {
             if (!e->isAutoRepeat())
                 clic(*item);
             return true;
         }
-        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
+        if (fleche) {
             deplace_focus(*item, k);
             return true;
         }

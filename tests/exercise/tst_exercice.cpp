@@ -875,6 +875,13 @@ private slots:
             // The finished page hands the keyboard to the button that leads on.
             QVERIFY(tous_de_couleur(*w, 2));
             QCOMPARE(focus(*w), u"BTN_Suite"_s);
+            // ...and the button shows it has it: the pupil sees where Enter goes now.
+            auto* suite = controle<QPushButton>(*w, u"BTN_Suite"_s);
+            const QImage avec = suite->grab().toImage();
+            suite->clearFocus();
+            const QImage sans = suite->grab().toImage();
+            suite->setFocus(Qt::OtherFocusReason);
+            QVERIFY(avec != sans);
             ordre_fichier(e.t.hasard, 2);
             ordre_fichier(e.t.hasard, 1);
             touche(*w, Qt::Key_Space);
