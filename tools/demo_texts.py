@@ -279,6 +279,9 @@ VEK = [
     (921, "L'exercice n'a pas été enregistré : un fichier d'exercice ne peut pas garder ce "
           "caractère. Remplacez-le, puis enregistrez de nouveau :"),
     (922, "Ce fichier est trop grand pour être un exercice : il n'a pas été ouvert."),
+    (980, "L'exercice n'a pas été enregistré : une ligne qui commence par « @ » ou par "
+          "« --- » serait relue comme un réglage ou une fin de page, et la paire serait perdue. "
+          "Changez le début de cette ligne, puis enregistrez de nouveau :"),
     "Editeur : coller une liste de paires",
     (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
     (926, "Paires non collées, faute de place après la page 10 :"),
@@ -536,6 +539,9 @@ EN = {
     921: "The exercise has not been saved: an exercise file cannot hold this character. "
          "Replace it, then save again:",
     922: "This file is too large to be an exercise: it has not been opened.",
+    980: "The exercise has not been saved: a line that starts with \"@\" or \"---\" would be "
+         "read back as a setting or a page break, and the pair would be lost. Change the start "
+         "of this line, then save again:",
     # Editor: pasting a list of pairs
     925: "Nothing was pasted: an exercise file cannot hold this character:",
     926: "Pairs not pasted, for lack of room after page 10:",
@@ -622,6 +628,7 @@ REQUIRED = sorted(set(
     + [901, 902]  # renaming a pupil who has a code; results files left after a deletion
     + [903]  # printing found no program for RTF documents
     + [920, 921, 922]  # file messages of the editor
+    + [980]  # a pair that the file would read back as a setting or a page break
     + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 

@@ -38,6 +38,7 @@ namespace {
 constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
+constexpr int texte_ligne_mal_relue = 980; // a pair that would read back as something else
 
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
@@ -652,6 +653,16 @@ void Editeur::enregistrer()
         return;
     }
     const DocumentExercice d = document();
+    // A pair the file would read back as a setting or a page break would be lost at the next
+    // opening: the teacher changes it first.
+    if (const auto mal = ligne_mal_relue(d)) {
+        m_ctx.dialogues.message(m_ctx.libelle(texte_ligne_mal_relue) + u"\r\n"_s +
+                                    m_ctx.libelle(964) + u' ' + QString::number(mal->page) +
+                                    u", "_s + m_ctx.libelle(966) + u' ' +
+                                    QString::number(mal->rang) + u"\r\n"_s + mal->ligne,
+                                m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
+        return;
+    }
     switch (ecrit_exercice(cible, d)) {
     case ErreurFichier::Aucune: return;
     case ErreurFichier::LectureSeule:

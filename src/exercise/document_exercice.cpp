@@ -103,6 +103,17 @@ QStringList lignes_exercice(const DocumentExercice& document)
     return lignes;
 }
 
+std::optional<LigneMalRelue> ligne_mal_relue(const DocumentExercice& document)
+{
+    for (int p = 0; p < pages_max; ++p)
+        for (int r = 0; r < lignes_par_page; ++r) {
+            const QString ligne = une_ligne(document.pages[std::size_t(p)][std::size_t(r)]);
+            if (!est_blanc(ligne) && genre_ligne(ligne) != GenreLigne::Item)
+                return LigneMalRelue{p + 1, r + 1, ligne};
+        }
+    return std::nullopt;
+}
+
 ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document)
 {
     return ecrit_lignes(chemin, lignes_exercice(document));

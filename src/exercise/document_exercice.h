@@ -59,6 +59,15 @@ struct DocumentExercice {
 
 // The lines of the file, in the order the other programs of the family expect.
 QStringList lignes_exercice(const DocumentExercice& document);
+
+// An item line that the file cannot hold as an item: starting with "@" or "---", it would
+// read back as a setting or a page break. Page and row count from 1.
+struct LigneMalRelue {
+    int page = 0;
+    int rang = 0;
+    QString ligne;
+};
+std::optional<LigneMalRelue> ligne_mal_relue(const DocumentExercice& document);
 // Replaces the file whole; a read-only file is refused and left as it was.
 ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document);
 

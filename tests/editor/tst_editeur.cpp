@@ -608,6 +608,52 @@ private slots:
         QVERIFY(!a.d.existe(u"EXO/GREC.VEK"_s));
     }
 
+    // An item line that starts with "@" reads back as a setting, one with "---" as a page
+    // break: the pair would be lost at the next opening. Save names it and writes nothing.
+    void a_pair_the_file_would_read_as_a_setting_or_a_page_break_is_not_saved_data()
+    {
+        QTest::addColumn<QString>("gauche");
+        QTest::addColumn<bool>("refuse");
+        QTest::addRow("at sign") << u"@"_s << true;
+        QTest::addRow("address") << u"@home"_s << true;
+        QTest::addRow("three dashes") << u"---"_s << true;
+        QTest::addRow("rule") << u"-----x"_s << true;
+        QTest::addRow("two dashes") << u"--"_s << false;
+        QTest::addRow("at sign inside") << u"a@b"_s << false;
+    }
+    void a_pair_the_file_would_read_as_a_setting_or_a_page_break_is_not_saved()
+    {
+        QFETCH(QString, gauche);
+        QFETCH(bool, refuse);
+        Atelier a;
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Signes"_s);
+        a.rangee(0, u"un"_s, u"one"_s);
+        a.page_suivante();
+        a.rangee(2, gauche, u"signe"_s);
+        a.t.g.reponse = a.exo(u"SIGNES.VEK"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.d.existe(u"EXO/SIGNES.VEK"_s), !refuse);
+        if (!refuse) {
+            QVERIFY(a.t.dialogues.questions.isEmpty());
+            QVERIFY(lit(a.exo(u"SIGNES.VEK"_s)).contains(*cp1252::encode(gauche + u"|signe"_s)));
+            return;
+        }
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        const QString message = a.t.dialogues.questions[0].texte;
+        QVERIFY2(message.startsWith(a.t.textes.libelle(980)), qPrintable(message));
+        QVERIFY2(message.contains(gauche + u"|signe"_s), qPrintable(message));
+        QVERIFY2(message.contains(a.t.textes.libelle(964) + u" 2"_s), qPrintable(message));
+        QVERIFY2(message.contains(a.t.textes.libelle(966) + u" 3"_s), qPrintable(message));
+        // Once the line is changed, the exercise is saved whole.
+        a.gauche(2)->setText(u"« "_s + gauche + u" »"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QVERIFY(lit(a.exo(u"SIGNES.VEK"_s))
+                    .startsWith(*cp1252::encode(u"Signes\r\nun|one\r\n-----\r\n« "_s + gauche +
+                                                u" »|signe\r\n-----\r\n"_s)));
+    }
+
     void save_as_takes_capitals_asks_before_overwriting_and_cancel_restores()
     {
         Atelier a;
