@@ -552,7 +552,10 @@ bool Exercice::touche(QKeyEvent* e)
 {
     const int k = e->key();
     if (k == Qt::Key_Escape) {
-        echappe();
+        // The repeats of an Escape held to close the help window must not drop the
+        // exercise: only a fresh press leaves the board.
+        if (!ui::touche_tenue(e))
+            echappe();
         return true;
     }
     const bool valide = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;

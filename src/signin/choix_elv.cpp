@@ -726,7 +726,7 @@ bool ChoixElv::touche(QKeyEvent* e)
     if (k == Qt::Key_Escape) {
         // An Escape held down to leave the board or the results goes on repeating here
         // once they have closed: only a fresh press ends the program.
-        if (!e->isAutoRepeat())
+        if (!ui::touche_tenue(e))
             quitte();
         return true;
     }

@@ -27,4 +27,10 @@ private:
     std::function<bool(QKeyEvent*)> m_traitement;
 };
 
+// A press that only repeats a key held down. The system repeats a held key as release and
+// press pairs of one instant; the toolkit sees such a pair only within one window, so a key
+// held while its window closes comes to the next window as a fresh press. This tells it
+// apart by the last release of the key seen in any window (an ApercuClavier must exist).
+bool touche_tenue(const QKeyEvent* e);
+
 } // namespace vek::ui

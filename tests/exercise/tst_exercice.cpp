@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -492,6 +493,22 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!e.d.existe(resultats));
         QCOMPARE(point(*w, true, 5)->couleur(), 4);
+    }
+
+    void an_escape_held_to_close_the_help_does_not_leave_the_board()
+    {
+        Ecole e;
+        auto w = e.ouvre();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // The help window closes on the first Escape; the repeats of the held key then
+        // come to the board, which must not drop the exercise for them.
+        QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)),
+                         true);
+        QApplication::sendEvent(w->focusWidget(), &repete);
+        QVERIFY(w->isVisible());
+        touche(*w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!e.d.existe(resultats));
     }
 
     void sounds_follow_the_class_option()

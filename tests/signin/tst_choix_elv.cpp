@@ -937,6 +937,16 @@ private slots:
                          true);
         QApplication::sendEvent(s.w.get(), &repete);
         QVERIFY(s.w->isVisible());
+        // The first repeat after that window closed is a release there and a press here, of
+        // one instant: the toolkit does not flag it, yet it is a repeat.
+        QWidget ailleurs;
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        relache.setTimestamp(5000);
+        QApplication::sendEvent(&ailleurs, &relache);
+        QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        presse.setTimestamp(5000);
+        QApplication::sendEvent(s.w.get(), &presse);
+        QVERIFY(s.w->isVisible());
         s.touche(Qt::Key_Escape);
         QVERIFY(!s.w->isVisible());
     }
