@@ -483,9 +483,17 @@ ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets)
     QString reel = resoudre(chemin);
     if (lecture_seule(reel) == -1)
         return ErreurFichier::LectureSeule;
-    // A link is followed: the file it names is the one rewritten, the link stays.
-    if (const QFileInfo info(reel); info.isSymLink() && !info.symLinkTarget().isEmpty())
-        reel = info.symLinkTarget();
+    // A link is followed to the end of a chain of links: the file there is the one
+    // rewritten, the links stay. A loop of links is replaced by the file, as a file would be.
+    QString bout = reel;
+    for (int saut = 0; saut < 40; ++saut) {
+        const QFileInfo info(bout);
+        if (!info.isSymLink() || info.symLinkTarget().isEmpty())
+            break;
+        bout = info.symLinkTarget();
+    }
+    if (!QFileInfo(bout).isSymLink())
+        reel = bout;
     const qsizetype i = reel.lastIndexOf(separateur());
     const QString dossier = i < 0 ? QString() : reel.left(i + 1);
     // A file that is there keeps its permissions (a class folder shared by a group of

@@ -237,6 +237,12 @@ private slots:
         QCOMPARE(ecrit_lignes(d(u"lien.DAT"_s), {u"par le lien"_s}), ErreurFichier::Aucune);
         QVERIFY(QFileInfo(d(u"lien.DAT"_s)).isSymLink());
         QCOMPARE(lit(f), QByteArray("par le lien\r\n"));
+        // A link to a link too: the file at the end is rewritten, both links stay.
+        QVERIFY(QFile::link(u"lien.DAT"_s, d(u"lien2.DAT"_s)));
+        QCOMPARE(ecrit_lignes(d(u"lien2.DAT"_s), {u"par deux liens"_s}), ErreurFichier::Aucune);
+        QVERIFY(QFileInfo(d(u"lien2.DAT"_s)).isSymLink());
+        QVERIFY(QFileInfo(d(u"lien.DAT"_s)).isSymLink());
+        QCOMPARE(lit(f), QByteArray("par deux liens\r\n"));
     }
 
     void a_read_only_file_is_not_replaced()
