@@ -724,7 +724,10 @@ bool ChoixElv::touche(QKeyEvent* e)
 {
     const int k = e->key();
     if (k == Qt::Key_Escape) {
-        quitte();
+        // An Escape held down to leave the board or the results goes on repeating here
+        // once they have closed: only a fresh press ends the program.
+        if (!e->isAutoRepeat())
+            quitte();
         return true;
     }
     if (m_grille.courant() >= 0) {

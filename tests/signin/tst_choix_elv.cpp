@@ -6,7 +6,9 @@
 #include "ui/couleurs.h"
 #include "ui/titre_ombre.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -921,6 +923,21 @@ private slots:
             QTest::mouseClick(s.controle(u"btn_quitter"_s), Qt::LeftButton);
         }
         QCOMPARE(s.ouvertes.vues, journal.isEmpty() ? QStringList() : QStringList{u"bilanjr"_s});
+        QVERIFY(!s.w->isVisible());
+    }
+
+    void an_escape_held_down_on_the_board_does_not_end_the_program()
+    {
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        QVERIFY(s.ouvre());
+        // The repeats of an Escape held to leave the board (or the results) come here once
+        // that window has closed: the program must not end under the pupil.
+        QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)),
+                         true);
+        QApplication::sendEvent(s.w.get(), &repete);
+        QVERIFY(s.w->isVisible());
+        s.touche(Qt::Key_Escape);
         QVERIFY(!s.w->isVisible());
     }
 };
