@@ -282,6 +282,8 @@ VEK = [
     (980, "L'exercice n'a pas été enregistré : une ligne qui commence par « @ » ou par "
           "« --- » serait relue comme un réglage ou une fin de page, et la paire serait perdue. "
           "Changez le début de cette ligne, puis enregistrez de nouveau :"),
+    (981, "Aucun programme de cet ordinateur n'ouvre les documents RTF : la liste n'a pas "
+          "été imprimée./Elle est gardée dans le fichier ci-dessous."),
     "Editeur : coller une liste de paires",
     (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
     (926, "Paires non collées, faute de place après la page 10 :"),
@@ -542,6 +544,8 @@ EN = {
     980: "The exercise has not been saved: a line that starts with \"@\" or \"---\" would be "
          "read back as a setting or a page break, and the pair would be lost. Change the start "
          "of this line, then save again:",
+    981: "No program on this computer opens RTF documents, so the list has not been "
+         "printed./It is kept in the file below.",
     # Editor: pasting a list of pairs
     925: "Nothing was pasted: an exercise file cannot hold this character:",
     926: "Pairs not pasted, for lack of room after page 10:",
@@ -629,6 +633,7 @@ REQUIRED = sorted(set(
     + [903]  # printing found no program for RTF documents
     + [920, 921, 922]  # file messages of the editor
     + [980]  # a pair that the file would read back as a setting or a page break
+    + [981]  # a printed list found no program for RTF documents
     + [925, 926, 927]  # pasting a list of pairs in the editor
 ))
 
@@ -1404,7 +1409,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
-                 882, 883, 884, 885, 900, 901, 902, 903, 920, 930, 931, 934, 935, 940}
+                 882, 883, 884, 885, 900, 901, 902, 903, 920, 981, 930, 931, 934, 935, 940}
 
 
 def all_texts():

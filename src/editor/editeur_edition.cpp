@@ -152,6 +152,11 @@ void Editeur::caractere_special(const QString& caractere)
 void Editeur::montre_aide(bool coche)
 {
     m_support_aide->setVisible(coche);
+    // The panel covers the lower six rows: Tab and the arrows pass them over while it shows,
+    // or the teacher would type, unseen, over an item that Tab had selected whole.
+    for (std::size_t i = rangs / 2; i < std::size_t(rangs); ++i)
+        for (QLineEdit* b : {m_gauche[i], m_droite[i]})
+            b->setFocusPolicy(coche ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 bool Editeur::touche(QKeyEvent* e)

@@ -99,18 +99,16 @@ bool processus_vivant(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-// Whether the holder named by a lock's lines has ended for sure: a process of this computer
-// that no longer runs, or one from before this computer last started.
+// Whether the holder named by a lock's lines has ended for sure: a process of this computer,
+// since it last started, that no longer runs.
 bool titulaire_disparu(const QList<QByteArray>& lignes)
 {
     if (lignes.size() <= lignes_contenu || lignes[0] != "vek")
         return false; // not yet written, or not ours: only its age tells
-    const QList<QByteArray> autre = lignes[2].split('/');
-    const QList<QByteArray> nous = ce_poste().split('/');
-    if (autre.size() != 3 || nous.size() != 3 || autre[0] != nous[0] || autre[1] != nous[1])
-        return false; // another computer
-    if (!autre[2].isEmpty() && autre[2] != nous[2])
-        return true;
+    // The same boot too: PCs cloned from one disk image share their name and machine identity,
+    // and a restart takes longer than the stale time anyway.
+    if (lignes[2] != ce_poste())
+        return false;
     bool ok = false;
     const qint64 pid = lignes[1].toLongLong(&ok);
     return ok && !processus_vivant(pid);

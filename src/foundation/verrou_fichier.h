@@ -19,7 +19,7 @@ namespace vek {
 // How long a writer waits for another one before giving up with ErreurFichier::Occupe.
 inline constexpr std::chrono::milliseconds attente_verrou{4000};
 // A lock older than this is taken to be left by a PC that crashed, and taken over. A lock
-// left by a process of this same computer that no longer runs, or before it restarted, is
+// left by a process of this same computer (since it last started) that no longer runs is
 // taken over at once.
 inline constexpr std::chrono::milliseconds verrou_perime{10000};
 

@@ -81,15 +81,18 @@ QStringList document_selection(const QString& dossier_exercices, const QStringLi
     return document;
 }
 
-ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes)
+ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes, Ouverture* ouverture)
 {
     // This user's own folder of the temporary folder, as for the print log's copy.
     if (dossier_temporaire_personnel().isEmpty())
         return ErreurFichier::Ecriture;
     const QString cible = chemin_sortie();
     const ErreurFichier erreur = ecrit_lignes(cible, lignes);
-    if (erreur == ErreurFichier::Aucune)
-        ouvre_document(ctx, cible);
+    if (erreur == ErreurFichier::Aucune) {
+        const Ouverture resultat = ouvre_document(ctx, cible);
+        if (ouverture)
+            *ouverture = resultat;
+    }
     return erreur;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ouvertures.h"
+
 #include "foundation/fichiers.h"
 
 #include <QString>
@@ -30,7 +32,9 @@ QStringList document_selection(const QString& dossier_exercices, const QStringLi
                                const QString& illisible);
 
 // Replaces the temporary document with these lines and opens it. When it cannot be written
-// nothing is opened and the error says why.
-ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes);
+// nothing is opened and the error says why; ouverture, when given, tells whether a program
+// opened the document.
+ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes,
+                               Ouverture* ouverture = nullptr);
 
 } // namespace vek

@@ -4,6 +4,7 @@
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
+#include "foundation/ouvertures.h"
 #include "results/journal.h"
 #include "results/messages.h"
 #include "settings/listes_exercices.h"
@@ -47,7 +48,8 @@ constexpr int texte_illisible = 933;      // printed in place of an unreadable e
 constexpr int texte_document = 934;       // the printed document could not be written
 constexpr int texte_non_enregistre = 935; // a class file could not be written
 constexpr int texte_voir_mot_de_passe = 936;
-constexpr int texte_non_supprime = 937; // an exercise file could not be deleted
+constexpr int texte_non_supprime = 937;   // an exercise file could not be deleted
+constexpr int texte_sans_programme = 981; // no program opens the printed list
 
 const QColor bleu_fonce(0, 0, 128);
 
@@ -545,9 +547,12 @@ void Parametres::imprimer()
     if (m_source->count() == 0)
         return;
     m_imprimer->en_action([this] {
-        if (imprime_document(m_ctx, document_reserve(m_ctx.libelle(800), entrees(m_source))) !=
-            ErreurFichier::Aucune)
+        Ouverture ouverture = Ouverture::Ouverte;
+        if (imprime_document(m_ctx, document_reserve(m_ctx.libelle(800), entrees(m_source)),
+                             &ouverture) != ErreurFichier::Aucune)
             signale(texte_document, chemin_sortie(), Icone::Erreur);
+        else if (ouverture == Ouverture::SansProgramme)
+            signale(texte_sans_programme, chemin_sortie(), Icone::Information);
     });
 }
 
@@ -564,11 +569,15 @@ void Parametres::imprimer_selection()
             if (m_source->item(i)->isSelected())
                 choisies.append(m_source->item(i)->text());
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        Ouverture ouverture = Ouverture::Ouverte;
         const ErreurFichier erreur = imprime_document(
-            m_ctx, document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible)));
+            m_ctx, document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible)),
+            &ouverture);
         QApplication::restoreOverrideCursor();
         if (erreur != ErreurFichier::Aucune)
             signale(texte_document, chemin_sortie(), Icone::Erreur);
+        else if (ouverture == Ouverture::SansProgramme)
+            signale(texte_sans_programme, chemin_sortie(), Icone::Information);
     });
 }
 

@@ -382,11 +382,11 @@ private slots:
             QTest::keyClick(e.focus(), Qt::Key_Up);
             QCOMPARE(e.focus()->objectName(), ordre[i]);
         }
-        // From the last right item to the help box (shown), and on: the help box's own
-        // lines do not keep the arrow.
+        // From the last right item the panel leaves in sight to the help box (shown), and
+        // on: the help box's own lines do not keep the arrow.
         QTest::mouseClick(e.c(u"Coche_aide"_s), Qt::LeftButton);
         QVERIFY(e.c(u"support_aide"_s)->isVisible());
-        e.droite(11)->setFocus();
+        e.droite(5)->setFocus();
         QTest::keyClick(e.focus(), Qt::Key_Down);
         QCOMPARE(e.focus(), e.aide());
         e.aide()->setPlainText(u"un\ndeux"_s);
@@ -395,7 +395,7 @@ private slots:
         QTest::keyClick(e.focus(), Qt::Key_Up);
         QCOMPARE(e.focus(), e.aide());
         QTest::keyClick(e.focus(), Qt::Key_Up);
-        QCOMPARE(e.focus(), e.droite(11));
+        QCOMPARE(e.focus(), e.droite(5));
     }
 
     // The teacher starts typing at once: the words go to the title, and a blank typed does
@@ -415,6 +415,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&edition));
         QApplication::setActiveWindow(&edition);
         QCOMPARE(e.focus(), edition.findChild<QWidget*>(u"Saisie_titre"_s));
+    }
+
+    // The help panel covers the lower six rows: Tab and Down do not go into boxes the teacher
+    // cannot see (a Tab selects the whole box, so typing there replaced a hidden item).
+    void the_rows_under_the_help_panel_are_passed_over()
+    {
+        Editeur_ e;
+        e.rangee(6, u"orange"_s, u"orange"_s);
+        QTest::mouseClick(e.c(u"Coche_aide"_s), Qt::LeftButton);
+        QVERIFY(e.c(u"support_aide"_s)->isVisible());
+        e.droite(5)->setFocus();
+        QTest::keyClick(e.focus(), Qt::Key_Tab);
+        QCOMPARE(e.focus(), e.aide());
+        QTest::keyClick(e.focus(), Qt::Key_Up);
+        QCOMPARE(e.focus(), e.droite(5));
+        QTest::keyClick(e.focus(), Qt::Key_Down);
+        QCOMPARE(e.focus(), e.aide());
+        QTest::keyClicks(e.focus(), u"aide"_s);
+        QCOMPARE(e.gauche(6)->text(), u"orange"_s);
+        QCOMPARE(e.aide()->toPlainText(), u"aide"_s);
+        // Hidden again: the rows are back in the order.
+        QTest::mouseClick(e.c(u"Coche_aide"_s), Qt::LeftButton);
+        e.droite(5)->setFocus();
+        QTest::keyClick(e.focus(), Qt::Key_Tab);
+        QCOMPARE(e.focus(), e.gauche(6));
     }
 
     void escape_closes_without_a_question()

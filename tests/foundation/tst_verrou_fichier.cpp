@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,12 @@ private slots:
         QTest::newRow("empty (its writer died creating it), a moment ago")
             << QByteArray() << 1 << false;
         QTest::newRow("empty, a minute ago") << QByteArray() << 60 << true;
+        // A PC cloned from this one's disk image: same name and machine identity, another
+        // boot, and a process number that is not running here. It goes by its age.
+        const QByteArray clone = "vek\n999999999\n" + QSysInfo::machineHostName().toUtf8() + '/' +
+                                 QSysInfo::machineUniqueId() + "/autre-demarrage\n51\n";
+        QTest::newRow("a cloned PC, a moment ago") << clone << 1 << false;
+        QTest::newRow("a cloned PC, a minute ago") << clone << 60 << true;
         // The share's clock is a minute ahead of this PC's: the lock only looks old here.
         QTest::newRow("another PC, dated a minute ahead") << autre_pc << -60 << false;
     }

@@ -505,6 +505,32 @@ private slots:
         QCOMPARE(e.t.dialogues.imprevus, 0);
     }
 
+    // A computer with no program for RTF documents: the click is not met with silence, the
+    // teacher learns that nothing was printed and where the document is.
+    void printing_without_a_program_for_rtf_documents_says_where_the_document_is()
+    {
+        Ecole e;
+        e.t.bureau.associe = false;
+        e.ouvre();
+        const QString sortie =
+            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
+        QFile::remove(sortie);
+        e.t.dialogues.reponses = {Reponse::Ok, Reponse::Ok};
+        e.clique(u"Btn_imprimer"_s);
+        QVERIFY(QFile::exists(sortie));
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QVERIFY(e.t.dialogues.questions[0].texte.startsWith(e.t.textes.libelle(981)));
+        QVERIFY(e.t.dialogues.questions[0].texte.endsWith(QDir::toNativeSeparators(sortie)));
+
+        choisit(e.source(), {u"ZOO.VEK"_s});
+        e.clique(u"Btn_ImprimerSélection"_s);
+        QCOMPARE(e.t.dialogues.questions.size(), 2);
+        QVERIFY(e.t.dialogues.questions[1].texte.startsWith(e.t.textes.libelle(981)));
+        QVERIFY(lit(sortie).contains("ZOO.VEK"));
+        QCOMPARE(e.t.bureau.lances.size(), 0);
+        QCOMPARE(e.t.dialogues.imprevus, 0);
+    }
+
     void the_sign_in_screen_opens_the_settings_and_reads_the_class_again()
     {
         test::DeploiementTest d(true, true);
