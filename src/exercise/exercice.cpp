@@ -568,7 +568,7 @@ bool Exercice::touche(QKeyEvent* e)
             setAttribute(Qt::WA_KeyboardFocusChange);
         // Space or Enter on an item is a click on it; a key held down clicks once.
         if (valide) {
-            if (!e->isAutoRepeat())
+            if (!ui::touche_tenue(e))
                 clic(*item);
             return true;
         }
@@ -582,7 +582,7 @@ bool Exercice::touche(QKeyEvent* e)
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         auto* b = qobject_cast<QPushButton*>(focusWidget());
         if (b && b->isVisibleTo(this) && b->isEnabled()) {
-            if (!e->isAutoRepeat())
+            if (!ui::touche_tenue(e))
                 b->click();
             return true;
         }

@@ -511,6 +511,30 @@ private slots:
         QVERIFY(!e.d.existe(resultats));
     }
 
+    void enter_held_on_the_picker_chooses_no_item_on_the_board()
+    {
+        Ecole e;
+        ordre_fichier(e.t.hasard, 3);
+        ordre_fichier(e.t.hasard, 3);
+        auto w = e.ouvre();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(focus(*w), u"texte_gauche(4)"_s);
+        // Enter held on the picker's row: its first repeat is a release in the picker and
+        // a press here, of one instant.
+        QWidget ailleurs;
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        relache.setTimestamp(7000);
+        QApplication::sendEvent(&ailleurs, &relache);
+        QKeyEvent presse(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        presse.setTimestamp(7000);
+        QApplication::sendEvent(w->focusWidget(), &presse);
+        QCOMPARE(point(*w, true, 4)->couleur(), 1);
+        QVERIFY(!e.t.son.joues.contains(e.son(407)));
+        // The pupil's own press chooses.
+        touche(*w, Qt::Key_Return);
+        QCOMPARE(point(*w, true, 4)->couleur(), 4);
+    }
+
     void sounds_follow_the_class_option()
     {
         Ecole e;
