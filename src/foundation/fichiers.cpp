@@ -301,29 +301,48 @@ void sans_cache_sur_fuse(int fd)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_DIRECT);
 }
 
-// Reads up to `nombre` bytes from `debut`; direct reads want an aligned buffer, so all reads
-// use one.
-std::optional<QByteArray> lit_fd(int fd, qint64 debut, qint64 nombre)
+// Reads up to `nombre` bytes from `debut` of a file of `taille` bytes when opened. Through the
+// cache the bytes go straight into place; direct reads want an aligned buffer, copied from.
+std::optional<QByteArray> lit_fd(int fd, qint64 debut, qint64 nombre, qint64 taille)
 {
-    constexpr std::size_t bloc = 64 * 1024;
+    constexpr qint64 bloc = 64 * 1024;
     struct Libere {
         void operator()(char* p) const { std::free(p); }
     };
-    const std::unique_ptr<char, Libere> tampon(static_cast<char*>(std::aligned_alloc(4096, bloc)));
-    if (!tampon)
-        return std::nullopt;
     if (debut > 0 && ::lseek(fd, debut, SEEK_SET) != debut)
         return std::nullopt;
+    bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+    std::unique_ptr<char, Libere> tampon;
+    if (direct) {
+        tampon.reset(static_cast<char*>(std::aligned_alloc(4096, bloc)));
+        if (!tampon)
+            return std::nullopt;
+    }
     QByteArray octets;
+    // The size seen at opening, and one byte more to see a file that has grown since.
+    octets.reserve(qsizetype(std::min(nombre, std::max<qint64>(taille - debut, 0) + 1)));
     while (octets.size() < nombre) {
-        // Whole blocks of 4 KiB, as direct reads want them, no more than still wanted.
-        const qint64 reste = ((nombre - octets.size() + 4095) / 4096) * 4096;
-        const ssize_t r = ::read(fd, tampon.get(), std::size_t(std::min<qint64>(reste, bloc)));
+        const qint64 voulu = nombre - octets.size();
+        ssize_t r = 0;
+        if (direct) {
+            // Whole blocks of 4 KiB, as direct reads want them, no more than still wanted.
+            const qint64 blocs = ((voulu + 4095) / 4096) * 4096;
+            r = ::read(fd, tampon.get(), std::size_t(std::min(blocs, bloc)));
+        } else {
+            const qsizetype avant = octets.size();
+            const qint64 morceau = std::min(voulu, std::max(octets.capacity() - avant, bloc));
+            octets.resize(avant + qsizetype(morceau));
+            r = ::read(fd, octets.data() + avant, std::size_t(morceau));
+            const int erreur = errno;
+            octets.resize(avant + std::max<qsizetype>(r, 0));
+            errno = erreur;
+        }
         if (r < 0 && errno == EINTR)
             continue;
-        if (r < 0 && errno == EINVAL && (::fcntl(fd, F_GETFL) & O_DIRECT)) {
+        if (r < 0 && errno == EINVAL && direct) {
             // A share that takes the flag but not the read: read through the cache there.
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+            direct = false;
             if (::lseek(fd, debut + octets.size(), SEEK_SET) == debut + octets.size())
                 continue;
         }
@@ -331,7 +350,8 @@ std::optional<QByteArray> lit_fd(int fd, qint64 debut, qint64 nombre)
             return std::nullopt;
         if (r == 0)
             break;
-        octets.append(tampon.get(), std::min<qint64>(r, nombre - octets.size()));
+        if (direct)
+            octets.append(tampon.get(), qsizetype(std::min<qint64>(r, voulu)));
     }
     return octets;
 }
@@ -360,7 +380,7 @@ LectureNative lit_natif(const QString& reel, qint64 nombre, qint64 taille_max, q
         lu.erreur = ErreurFichier::TropGrand;
     } else {
         sans_cache_sur_fuse(fd);
-        auto octets = lit_fd(fd, debut, nombre);
+        auto octets = lit_fd(fd, debut, nombre, etat.st_size);
         if (octets)
             lu.octets = std::move(*octets);
         else
