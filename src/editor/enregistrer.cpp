@@ -80,7 +80,7 @@ Enregistrer::Enregistrer(Contexte& ctx, QWidget* parent)
     setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
     setFixedSize(ui::px(largeur), ui::px(hauteur));
     const QPointF coin = ui::place_centre(ctx.ecran.taille(), {largeur, hauteur}, 0.5);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
 
     m_etiqu_nom = new QLabel(ctx.libelle(337), this);
     m_etiqu_nom->setObjectName(u"Etiqu_nom"_s);

@@ -83,7 +83,7 @@ BoiteSaisie::BoiteSaisie(const TableLibelles& textes, const Ecran& ecran, QWidge
     connect(m_annuler, &QPushButton::clicked, this, &QDialog::reject);
 
     const QPointF coin = ui::place_centre(ecran.taille(), {4110, 2490}, ui::fraction_saisie);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
 }
 
 QString BoiteSaisie::demande(const QString& question, int longueur_max, bool masque)

@@ -111,7 +111,7 @@ Splash::Splash(const Contexte& ctx, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     const QPointF coin = ui::place_centre(ctx.ecran.taille(), {3300, 3120}, 0.5);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
 }
 
 bool Splash::eventFilter(QObject* objet, QEvent* e)

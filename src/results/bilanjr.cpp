@@ -64,7 +64,7 @@ BilanJr::BilanJr(Contexte& ctx, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &BilanJr::valide);
 
     const QPointF coin = ui::place_centre(ctx.ecran.taille(), {largeur, hauteur}, 0.5);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
 }
 
 void BilanJr::reject() {}

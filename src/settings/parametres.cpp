@@ -323,7 +323,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     // Loading: place, captions, then the class files.
     const QPointF coin =
         ui::place_centre(ctx.ecran.taille(), {largeur, hauteur}, ui::fraction_editeur);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
     setWindowTitle(ctx.libelle(240));
     const auto legende = [](ui::EtiquetteBouton* b, const QString& texte) {
         b->setText(texte);

@@ -30,7 +30,7 @@ Ouvrir::Ouvrir(Contexte& ctx, QWidget* parent)
     setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
     setFixedSize(ui::px(7050), ui::px(5295));
     const QPointF coin = ui::place_centre(ctx.ecran.taille(), {7050, 5295}, 0.5);
-    move(ui::px(coin.x()), ui::px(coin.y()));
+    ui::deplace(this, coin.x(), coin.y());
 
     m_liste = new QListWidget(this);
     m_liste->setObjectName(u"Liste_disponibles"_s);
