@@ -372,7 +372,7 @@ LectureNative lit_natif(const QString& reel, qint64 nombre, qint64 taille_max, q
     const bool fichier = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
     if (fichier) {
         lu.taille = etat.st_size;
-        lu.modifie_ms = qint64(etat.st_mtim.tv_sec) * 1000 + etat.st_mtim.tv_nsec / 1'000'000;
+        lu.modifie_ms = millisecondes(etat.st_mtim);
     }
     if (!fichier) {
         lu.erreur = ErreurFichier::Absent;
@@ -498,6 +498,19 @@ std::optional<QByteArray> encode_lignes(const QStringList& lignes)
     return octets;
 }
 
+bool ecrit_tout(int fd, QByteArrayView octets)
+{
+    for (qsizetype ecrits = 0; ecrits < octets.size();) {
+        const ssize_t r = ::write(fd, octets.data() + ecrits, std::size_t(octets.size() - ecrits));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        ecrits += r;
+    }
+    return true;
+}
+
 ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets)
 {
     QString reel = resoudre(chemin);
@@ -531,15 +544,7 @@ ErreurFichier ecrit_octets(const QString& chemin, const QByteArray& octets)
     }
     if (fd < 0)
         return ErreurFichier::Ecriture;
-    bool ok = !existe || ::fchmod(fd, mode) == 0;
-    for (qsizetype ecrits = 0; ok && ecrits < octets.size();) {
-        const ssize_t r =
-            ::write(fd, octets.constData() + ecrits, std::size_t(octets.size() - ecrits));
-        if (r < 0 && errno == EINTR)
-            continue;
-        ok = r > 0;
-        ecrits += std::max<ssize_t>(r, 0);
-    }
+    bool ok = (!existe || ::fchmod(fd, mode) == 0) && ecrit_tout(fd, octets);
     // On the disk before it takes the file's name: a power cut then leaves the old file or
     // the new one, never an empty one.
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -82,6 +83,15 @@ struct LectureNative {
 // bytes come from the share, never from a cache that another PC's older version can fill.
 LectureNative lit_natif(const QString& reel, qint64 nombre,
                         qint64 taille_max = std::numeric_limits<qint64>::max(), qint64 debut = 0);
+
+// All the bytes to an open file descriptor, in as many writes as the system wants; false
+// when it refuses some of them.
+bool ecrit_tout(int fd, QByteArrayView octets);
+// A file time as milliseconds since the epoch.
+inline qint64 millisecondes(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
 
 // Each line followed by CR LF, in Windows-1252; nothing when a character cannot be held.
 std::optional<QByteArray> encode_lignes(const QStringList& lignes);

@@ -67,18 +67,8 @@ Creation cree(const QString& chemin, const QByteArray& contenu)
         return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? Creation::Tenue
                                                                    : Creation::Impossible;
     }
-    qsizetype ecrits = 0;
-    while (ecrits < contenu.size()) {
-        const ssize_t r =
-            ::write(fd, contenu.constData() + ecrits, std::size_t(contenu.size() - ecrits));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        ecrits += r;
-    }
-    const bool ferme = ::close(fd) == 0;
-    if (ecrits < contenu.size() || !ferme) {
+    const bool ecrit = ecrit_tout(fd, contenu);
+    if (!(::close(fd) == 0 && ecrit)) {
         ::unlink(natif.constData()); // a full disk: the lock was never ours
         return Creation::Impossible;
     }
@@ -126,7 +116,7 @@ Vue regarde(const QString& chemin)
         struct stat etat {};
         if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
             return vue; // gone meanwhile
-        vue.modifie_ms = qint64(etat.st_mtim.tv_sec) * 1000 + etat.st_mtim.tv_nsec / 1'000'000;
+        vue.modifie_ms = millisecondes(etat.st_mtim);
     } else {
         vue.contenu = lu.octets; // a file too large to be a lock of ours goes by its age
         vue.modifie_ms = lu.modifie_ms;
