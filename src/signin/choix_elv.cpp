@@ -6,7 +6,7 @@
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
 #include "foundation/fichiers.h"
-#include "foundation/splash.h"
+#include "signin/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
 #include "results/messages.h"

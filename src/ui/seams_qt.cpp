@@ -1,6 +1,6 @@
 #include "ui/seams_qt.h"
 
-#include "foundation/boite_saisie.h"
+#include "ui/boite_saisie.h"
 #include "ui/echelle.h"
 
 #include <QApplication>

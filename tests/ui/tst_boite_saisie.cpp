@@ -1,4 +1,4 @@
-#include "foundation/boite_saisie.h"
+#include "ui/boite_saisie.h"
 #include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/modal.h"

@@ -1,4 +1,4 @@
-#include "foundation/splash.h"
+#include "signin/splash.h"
 
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"

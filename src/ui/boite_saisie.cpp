@@ -1,4 +1,4 @@
-#include "foundation/boite_saisie.h"
+#include "ui/boite_saisie.h"
 
 #include "foundation/seams.h"
 #include "foundation/table_libelles.h"
