@@ -19,6 +19,7 @@
 #include "foundation/table_libelles.h"
 #include "results/resultats.h"
 #include "results/tri_bilan.h"
+#include "results/vue_classe.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
 
@@ -400,6 +401,85 @@ void petits_fichiers(banc::Banc& b, const QString& racine)
             [&] { garde(std::size_t(lit_eleves(eleves).value_or(QList<Eleve>()).size())); });
 }
 
+// A class as years of use leave it: 44 pupils, 200 exercises (half of them in the class
+// list), 100,000 results lines over the pupils' files.
+SourceVue classe_nombreuse(const QString& racine)
+{
+    constexpr int exercices = 200;
+    constexpr int lignes = 100'000;
+    const QString ecole = racine + u"/classe"_s;
+    SourceVue s{ecole + u"/_groupes/"_s, ecole + u"/vek/_bilan/"_s, u"EXO"_s,
+                ecole + u"/vek/EXO"_s, 0, 2026};
+    QDir().mkpath(s.chemin_groupes);
+    QDir().mkpath(s.chemin_bilan);
+    QDir().mkpath(s.dossier_exercices);
+    QByteArray roster(taille_liste_eleves, ' ');
+    for (int i = 0; i < eleves_par_classe; ++i) {
+        const QByteArray nom = "Eleve " + QByteArray::number(i);
+        roster.replace(i * taille_fiche, nom.size(), nom);
+    }
+    ecrit_fichier(s.chemin_groupes + u"GROUPE00.DAT"_s, roster);
+    QStringList titres;
+    QStringList liste{u"10"_s};
+    for (int k = 0; k < exercices; ++k) {
+        titres << u"Exercice n°%1 : les mots de la même famille"_s.arg(k);
+        const QString fichier = u"EX%1.VEK"_s.arg(k, 5, 10, QChar(u'0'));
+        ecrit_fichier(s.dossier_exercices + u'/' + fichier, en_octets({titres.last(), u"a|b"_s}));
+        if (k % 2 == 0)
+            liste << titres.last().leftJustified(45, u' ', true) + fichier;
+    }
+    ecrit_fichier(s.chemin_bilan + u"EXO_00.LST"_s, en_octets(liste));
+    std::mt19937 tirage(7);
+    std::vector<QStringList> par_eleve(eleves_par_classe);
+    for (int i = 0; i < lignes; ++i) {
+        const QDate jour = QDate(2015, 9, 1).addDays(int(tirage() % 3000));
+        const int items = 5 + int(tirage() % 60);
+        const Comptes c{items, items - int(tirage() % 3), int(tirage() % 3), int(tirage() % 8),
+                        int(tirage() % 900)};
+        par_eleve[size_t(i % eleves_par_classe)]
+            << ligne_bilan(date_bilan(jour), titres[int(tirage() % exercices)], c);
+    }
+    for (int e = 0; e < eleves_par_classe; ++e)
+        ecrit_fichier(s.chemin_bilan + u"EXO_00%1.DAT"_s.arg(e, 2, 10, QChar(u'0')),
+                      en_octets(par_eleve[size_t(e)]));
+    return s;
+}
+
+// The teacher opens the class overview: every file of the class read and decoded, the grid's
+// cells and totals made. Its floor: the bytes of the same files.
+void vue_classe(banc::Banc& b, const QString& racine)
+{
+    const std::string nom = "class overview: 44 pupils, 200 exercises, 100,000 lines";
+    if (!b.retenue(nom))
+        return;
+    const SourceVue s = classe_nombreuse(racine);
+    QList<QByteArray> fichiers{QFile::encodeName(s.chemin_groupes + u"GROUPE00.DAT"_s),
+                               QFile::encodeName(s.chemin_bilan + u"EXO_00.LST"_s)};
+    for (int e = 0; e < eleves_par_classe; ++e)
+        fichiers << QFile::encodeName(s.chemin_bilan + u"EXO_00%1.DAT"_s.arg(e, 2, 10, QChar(u'0')));
+    b.mesure(
+        nom, 5,
+        [&] {
+            return par_operation(1, [&] {
+                std::size_t total = 0;
+                for (const QByteArray& f : fichiers)
+                    total += lit_posix(f);
+                garde(total);
+            });
+        },
+        [&] {
+            return par_operation(1, [&] {
+                const VueClasse v = VueClasse::lit(s);
+                std::size_t faits = 0;
+                for (int r = 0; r < v.eleves().size(); ++r)
+                    faits += std::size_t(v.total_eleve(r).faits);
+                for (int k = 0; k < v.exercices().size(); ++k)
+                    faits += std::size_t(v.total_exercice(k).essais);
+                garde(faits);
+            });
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -441,6 +521,7 @@ int main(int argc, char** argv)
     listing(b, racine, 10000, 9, 1);
     listing(b, racine, 1000, 15, 3, true);
     resultats(b, racine);
+    vue_classe(b, racine);
     plateau(b, racine);
     petits_fichiers(b, racine);
     temporaire.remove();

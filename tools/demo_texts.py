@@ -288,6 +288,52 @@ VEK = [
     (925, "Rien n'a été collé : un fichier d'exercice ne peut pas garder ce caractère :"),
     (926, "Paires non collées, faute de place après la page 10 :"),
     (927, "Lignes non collées, faute d'un mot à gauche et d'un mot à droite :"),
+    "Vue de la classe : resultats de tous les eleves, exports CSV, ligne de commande",
+    (700, "Vue de la classe"),
+    (701, "Ouvrir la vue de la classe, avec les résultats de tous les élèves ?"),
+    (702, "Vue de la classe : les résultats de tous les élèves (F7, réservée à l'enseignant)"),
+    (703, "Tout relié, sans faute ni aide"),
+    (704, "Tout relié, avec des fautes ou de l'aide"),
+    (705, "Pas terminé"),
+    (706, "Jamais essayé"),
+    (707, "%1 : %2 essai(s), le dernier : %3 liens trouvés sur %4, %5 faux, %6 aide(s), "
+          "%7 secondes"),
+    (708, "Élève"),
+    (709, "Exercices faits"),
+    (710, "Liens faux par essai"),
+    (711, "Élèves qui l'ont fait"),
+    (712, "Exporter le tableau"),
+    (713, "Exporter toutes les lignes"),
+    (714, "Flèches : changer de case. Entrée : voir les lignes de la case."),
+    (715, "Enregistrer ce tableau pour un tableur (fichier CSV)"),
+    (716, "Enregistrer toutes les lignes de résultats de la classe pour un tableur "
+          "(fichier CSV)"),
+    (717, "Imprimer ce tableau"),
+    (718, "Fermer la vue de la classe (Échap)"),
+    (719, "Lignes de %1 pour « %2 »"),
+    (720, "Le fichier ci-dessous est enregistré."),
+    (721, "L'ouvrir maintenant ?"),
+    (722, "Le fichier n'a pas été enregistré : il ne peut pas être écrit à cet endroit. "
+          "Vérifiez que le dossier existe et n'est pas protégé en écriture, ou choisissez-en "
+          "un autre."),
+    (723, "Des lignes de résultats sont abîmées ou incomplètes : elles ne sont pas comptées."),
+    (724, "Ces fichiers de résultats ne peuvent pas être lus (trop grands ou illisibles) :"),
+    (725, "Enregistrer au format CSV"),
+    (726, "Fichiers CSV"),
+    (727, "Case"),
+    (728, "Exercice"),
+    (729, "Éléments"),
+    (730, "Liens trouvés"),
+    (731, "Aides"),
+    (732, "Liens faux"),
+    (733, "Secondes"),
+    (734, "F %1  A %2  %3 s"),
+    (735, "F : liens faux    A : aides    ×2 : deux essais"),
+    (736, "Usage : vek --export-resultats NN FICHIER.csv (NN : numéro de la classe, "
+          "de 00 à 99)"),
+    (737, "Cette classe n'existe pas :"),
+    (738, "Résultats de la classe : un élève par ligne, un exercice par colonne"),
+    (739, "Exercices essayés"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -550,10 +596,54 @@ EN = {
     925: "Nothing was pasted: an exercise file cannot hold this character:",
     926: "Pairs not pasted, for lack of room after page 10:",
     927: "Lines not pasted, for want of a word on the left and a word on the right:",
+    # Class overview: every pupil's results, CSV exports, command line
+    700: "Class overview",
+    701: "Open the class overview, with every pupil's results?",
+    702: "Class overview: every pupil's results (F7, for the teacher only)",
+    703: "All linked, no mistake, no help",
+    704: "All linked, with mistakes or help",
+    705: "Not finished",
+    706: "Never tried",
+    707: "%1 (tries: %2; last try: %3 of %4 links found, %5 wrong, %6 help, %7 seconds)",
+    708: "Pupil",
+    709: "Exercises done",
+    710: "Wrong links per try",
+    711: "Pupils who did it",
+    712: "Export the table",
+    713: "Export every line",
+    714: "Arrows: move between cells. Enter: see the lines of the cell.",
+    715: "Save this table for a spreadsheet (CSV file)",
+    716: "Save every results line of the class for a spreadsheet (CSV file)",
+    717: "Print this table",
+    718: "Close the class overview (Esc)",
+    719: "Lines of %1 for \"%2\"",
+    720: "The file below has been saved.",
+    721: "Open it now?",
+    722: "The file has not been saved: it cannot be written there. Check that the folder "
+         "exists and is not write-protected, or choose another one.",
+    723: "Some results lines are damaged or incomplete, so they are not counted.",
+    724: "These results files cannot be read (too large or unreadable):",
+    725: "Save as CSV",
+    726: "CSV files",
+    727: "Cell",
+    728: "Exercise",
+    729: "Items",
+    730: "Links found",
+    731: "Help views",
+    732: "Wrong links",
+    733: "Seconds",
+    734: "W %1  H %2  %3 s",
+    735: "W: wrong links    H: help views    ×2: two tries",
+    736: "Usage: vek --export-resultats NN FILE.csv (NN: class number, 00 to 99)",
+    737: "There is no such class:",
+    738: "Class results: one pupil per row, one exercise per column",
+    739: "Exercises tried",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
 COMMENTAIRES_EN = {
+    "Vue de la classe : resultats de tous les eleves, exports CSV, ligne de commande":
+        "Class overview: every pupil's results, CSV exports, command line",
     "Noms dits par un lecteur d'ecran (points de l'exercice, cases vides des eleves)":
         "Names said by a screen reader (points of the exercise, empty pupil cells)",
     "Editeur : fichiers d'exercices qui ne peuvent pas etre ecrits ou lus":
@@ -635,6 +725,7 @@ REQUIRED = sorted(set(
     + [980]  # a pair that the file would read back as a setting or a page break
     + [981]  # a printed list found no program for RTF documents
     + [925, 926, 927]  # pasting a list of pairs in the editor
+    + list(range(700, 740))  # class overview, its CSV exports and command line
 ))
 
 # ---------------------------------------------------------------------------

@@ -3,12 +3,14 @@
 #include "foundation/demarrage.h"
 #include "foundation/fichiers.h"
 #include "foundation/generateur_hasard.h"
+#include "results/commande_export.h"
 #include "signin/choix_elv.h"
 #include "ui/polices.h"
 #include "ui/seams_qt.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -16,10 +18,34 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "vek --export-resultats NN FICHIER.csv": a school's script runs it, maybe where no screen
+// is, so no window system is started. The exit status says what failed.
+int exporte_resultats(int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(2);
+    vek::IssueCommande issue = vek::exporte_resultats(
+        arguments, QCoreApplication::applicationDirPath(), QDate::currentDate());
+    if (!issue.message.isEmpty())
+        std::fprintf(stderr, "vek: %s\n",
+                     issue.message.replace(u"\r\n"_s, u"\n"_s).toLocal8Bit().constData());
+    return int(issue.sortie);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], vek::option_export_resultats) == 0)
+        return exporte_resultats(argc, argv);
+
     // Qt's scaling is fixed when the application is made, so the zoom comes first.
     vek::ui::prepare_zoom(argc, argv);
     QApplication app(argc, argv);

@@ -19,6 +19,16 @@ public:
                             Boutons boutons) = 0;
     // The input box: the answer without surrounding spaces, or "" for Cancel.
     virtual QString saisie(const QString& question, int longueur_max, bool masque) = 0;
+    // The desktop's box that chooses where to save a file: the path chosen, or "" for
+    // Cancel. propose: the folder and name offered; filtre: "CSV files (*.csv)".
+    virtual QString fichier_a_ecrire(const QString& titre, const QString& propose,
+                                     const QString& filtre)
+    {
+        Q_UNUSED(titre);
+        Q_UNUSED(propose);
+        Q_UNUSED(filtre);
+        return {};
+    }
 };
 
 class Son {

@@ -9,7 +9,9 @@
 #include "signin/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
+#include "results/ensemble.h"
 #include "results/messages.h"
+#include "results/textes_vue.h"
 #include "settings/parametres.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
@@ -121,6 +123,14 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     // Its single border stays black while the symbol turns magenta and back.
     ui::forme(m_noms, u"Etiqu_classe_bord"_s, 4620, 210, 435, 375);
 
+    // The class overview: a grid, beside the class settings.
+    m_vue_classe = new ui::EtiquetteBouton(u"btn_vue_classe"_s, m_noms);
+    m_vue_classe->setText(u"\u25A6"_s);
+    m_vue_classe->setFont(ui::police_symboles(13.5));
+    m_vue_classe->setAlignment(Qt::AlignCenter);
+    ui::place(m_vue_classe, 5160, 210, 435, 375);
+    ui::forme(m_noms, u"Forme_vue_classe"_s, 5160, 210, 435, 375);
+
     ui::forme(m_noms, u"Forme4"_s, 8760, 240, 435, 375);
     m_quitter = ui::bouton_fermer(m_noms, u"btn_quitter"_s, 8760, 270, 435, 315);
     ui::transparent(m_quitter);
@@ -159,6 +169,7 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     m_conseils->ajoute(m_quitter, 148);
     m_conseils->ajoute(m_titre->logo(), 149);
     m_conseils->ajoute(m_etiqu_classe, 150);
+    m_conseils->ajoute(m_vue_classe, textes_vue::conseil_ouvrir);
     for (int i = 0; i < eleves_par_classe; ++i)
         m_conseils->ajoute(m_cases[std::size_t(i)], [this, i] { return conseil_case(i); });
     m_conseils->fond(this);
@@ -168,6 +179,7 @@ ChoixElv::ChoixElv(Contexte& ctx, QWidget* parent)
     connect(m_precedente, &ui::EtiquetteBouton::clique, this, &ChoixElv::classe_precedente);
     connect(m_suivante, &ui::EtiquetteBouton::clique, this, &ChoixElv::classe_suivante);
     connect(m_etiqu_classe, &ui::EtiquetteBouton::clique, this, &ChoixElv::reglages_classe);
+    connect(m_vue_classe, &ui::EtiquetteBouton::clique, this, &ChoixElv::vue_classe);
     connect(m_quitter, &ui::EtiquetteBouton::clique, this, &ChoixElv::quitte);
     connect(m_classes, &QComboBox::activated, this, &ChoixElv::charge_classe);
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
@@ -229,6 +241,8 @@ bool ChoixElv::demarre(const QString& dossier_programme)
     m_suivante->setAccessibleName(m_ctx.libelle(146));
     m_quitter->setAccessibleName(m_ctx.libelle(148));
     m_etiqu_classe->setAccessibleName(m_ctx.libelle(150));
+    m_vue_classe->setAccessibleName(m_ctx.libelle(textes_vue::titre));
+    m_vue_classe->setAccessibleDescription(m_ctx.libelle(textes_vue::conseil_ouvrir));
     m_classes->setAccessibleName(m_ctx.libelle(110));
     m_saisie->setAccessibleName(m_ctx.libelle(142));
     m_titre->show();
@@ -373,6 +387,23 @@ void ChoixElv::reglages_classe()
             remplit_classes();
             choisit_classe(m_ctx.g.classe_courante);
         }
+        m_noms->show();
+    });
+}
+
+void ChoixElv::vue_classe()
+{
+    m_vue_classe->en_action([this] {
+        termine_action();
+        if (!autorise(m_ctx, m_ctx.libelle(textes_vue::question)))
+            return;
+        m_noms->hide();
+        Ensemble ensemble(m_ctx, this);
+        // Files that could not be read are named before the table, which leaves them out.
+        if (const QString avis = ensemble.avertissements(); !avis.isEmpty())
+            m_ctx.dialogues.message(avis, m_ctx.libelle(textes_vue::titre), Icone::Attention,
+                                    Boutons::Ok);
+        ensemble.exec();
         m_noms->show();
     });
 }
@@ -728,6 +759,10 @@ bool ChoixElv::touche(QKeyEvent* e)
         // once they have closed: only a fresh press ends the program.
         if (!ui::touche_tenue(e))
             quitte();
+        return true;
+    }
+    if (k == Qt::Key_F7) {
+        vue_classe();
         return true;
     }
     if (m_grille.courant() >= 0) {

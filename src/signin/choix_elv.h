@@ -57,6 +57,8 @@ public:
     void supprime_eleve();
     void lance_exercice();
     void ouvre_resultats();
+    // The class overview behind the class password (its control, or F7).
+    void vue_classe();
 
 private:
     void choisit_classe(int n);
@@ -87,6 +89,7 @@ private:
     std::array<Trait*, 4> m_croix{};
     QComboBox* m_classes;
     ui::EtiquetteBouton* m_etiqu_classe;
+    ui::EtiquetteBouton* m_vue_classe;
     ui::EtiquetteBouton* m_quitter;
     std::array<ui::EtiquetteBouton*, eleves_par_classe> m_cases{};
     QLineEdit* m_saisie;

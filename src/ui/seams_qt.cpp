@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -59,6 +60,22 @@ QString DialoguesQt::saisie(const QString& question, int longueur_max, bool masq
 {
     BoiteSaisie boite(m_textes, m_ecran, QApplication::activeWindow());
     return boite.demande(question, longueur_max, masque);
+}
+
+QString DialoguesQt::fichier_a_ecrire(const QString& titre, const QString& propose,
+                                      const QString& filtre)
+{
+    QFileDialog boite(QApplication::activeWindow(), titre, propose, filtre);
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    boite.setFileMode(QFileDialog::AnyFile);
+    // A name typed without the extension of the filter gets it.
+    const QString suffixe = QFileInfo(propose).suffix();
+    if (!suffixe.isEmpty())
+        boite.setDefaultSuffix(suffixe);
+    boite.selectFile(propose);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return {};
+    return boite.selectedFiles().first();
 }
 
 SonQt::SonQt() = default;

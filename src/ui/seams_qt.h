@@ -19,6 +19,8 @@ public:
     Reponse message(const QString& texte, const QString& titre, Icone icone,
                     Boutons boutons) override;
     QString saisie(const QString& question, int longueur_max, bool masque) override;
+    QString fichier_a_ecrire(const QString& titre, const QString& propose,
+                             const QString& filtre) override;
 
 private:
     const TableLibelles& m_textes;

@@ -31,6 +31,16 @@ QString DialoguesScript::saisie(const QString& question, int longueur_max, bool 
     return saisies.takeFirst().left(longueur_max).trimmed();
 }
 
+QString DialoguesScript::fichier_a_ecrire(const QString&, const QString& propose, const QString&)
+{
+    fichiers_proposes.append(propose);
+    if (fichiers.isEmpty()) {
+        ++imprevus;
+        return {};
+    }
+    return fichiers.takeFirst();
+}
+
 void ContexteTest::charge_textes_demo()
 {
     textes.charge_libelles(QStringLiteral(VEK_DEMO_SOURCE) + u"/ressourc/VIRN.TXT"_s);

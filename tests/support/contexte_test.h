@@ -29,12 +29,17 @@ public:
     Reponse message(const QString& texte, const QString& titre, Icone icone,
                     Boutons boutons) override;
     QString saisie(const QString& question, int longueur_max, bool masque) override;
+    QString fichier_a_ecrire(const QString& titre, const QString& propose,
+                             const QString& filtre) override;
 
     // Answers in order; a box with no answer left takes No, Cancel or OK and is counted.
     QList<Reponse> reponses;
     QStringList saisies;
     QList<Question> questions;
     QList<Demande> demandes;
+    // Paths chosen in the save box, in order; none left is Cancel. Each box's offer is kept.
+    QStringList fichiers;
+    QStringList fichiers_proposes;
     int imprevus = 0;
 };
 

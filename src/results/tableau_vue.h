@@ -1,0 +1,56 @@
+#pragma once
+
+#include "results/csv.h"
+#include "results/vue_classe.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The class overview as plain tables of texts, in the words of the text table: what the
+// screen shows, what the CSV exports hold and what a printer renders.
+namespace vek {
+
+class TableLibelles;
+
+struct Tableau {
+    QString titre;      // "Vue de la classe : CM1"
+    QStringList entetes;
+    QList<QStringList> rangs;
+};
+
+// A pupil's name, or for results left in a free cell "Case libre 8".
+QString nom_vue(const EleveVue& e, const TableLibelles& textes);
+// The text of a kind of cell (texts 703 to 706).
+QString texte_issue(Issue issue, const TableLibelles& textes);
+// Text 707: the kind of a try, the number of tries and the last one's counts.
+QString resume_essai(const QString& issue, int essais, const Comptes& n,
+                     const TableLibelles& textes);
+// A cell in words: its kind, then the tries and the last one's counts (text 707); "never
+// tried" alone for a cell without tries.
+QString resume_case(const VueClasse& vue, int eleve, int exercice, const TableLibelles& textes);
+// The heading of a column: its title, or a dash for a title left empty.
+QString titre_vue(const ExerciceVue& e);
+
+// The overview: a row per pupil (name, a cell per exercise, exercises done and tried), then
+// the class's rows (wrong links per try, pupils who did each exercise). Numbers are written
+// with the language's decimal mark.
+Tableau tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
+                    QChar decimale);
+
+// Every readable results line of the class, one row each: pupil, cell, date (ISO 8601),
+// exercise and the five counts as numbers; pupils in the overview's order, lines in file
+// order.
+Tableau tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
+                       const QString& nom_classe);
+
+// What could not be read, for the teacher: the files that could not be read at all, then the
+// files holding damaged lines and how many; "" when everything was read.
+QString avertissements_vue(const VueClasse& vue, const TableLibelles& textes);
+
+// The table as CSV records: the headers, then the rows (the title is not part of it).
+QList<QStringList> rangs_csv(const Tableau& t);
+// Writes the table as a CSV file in the language's format, replacing the file whole.
+ErreurFichier ecrit_tableau_csv(const Tableau& t, const FormatCsv& format, const QString& chemin);
+
+} // namespace vek
