@@ -408,8 +408,12 @@ SourceVue classe_nombreuse(const QString& racine)
     constexpr int exercices = 200;
     constexpr int lignes = 100'000;
     const QString ecole = racine + u"/classe"_s;
-    SourceVue s{ecole + u"/_groupes/"_s, ecole + u"/vek/_bilan/"_s, u"EXO"_s,
-                ecole + u"/vek/EXO"_s, 0, 2026};
+    SourceVue s{ecole + u"/_groupes/"_s,
+                ecole + u"/vek/_bilan/"_s,
+                u"EXO"_s,
+                ecole + u"/vek/EXO"_s,
+                0,
+                2026};
     QDir().mkpath(s.chemin_groupes);
     QDir().mkpath(s.chemin_bilan);
     QDir().mkpath(s.dossier_exercices);
@@ -456,7 +460,8 @@ void vue_classe(banc::Banc& b, const QString& racine)
     QList<QByteArray> fichiers{QFile::encodeName(s.chemin_groupes + u"GROUPE00.DAT"_s),
                                QFile::encodeName(s.chemin_bilan + u"EXO_00.LST"_s)};
     for (int e = 0; e < eleves_par_classe; ++e)
-        fichiers << QFile::encodeName(s.chemin_bilan + u"EXO_00%1.DAT"_s.arg(e, 2, 10, QChar(u'0')));
+        fichiers << QFile::encodeName(s.chemin_bilan +
+                                      u"EXO_00%1.DAT"_s.arg(e, 2, 10, QChar(u'0')));
     b.mesure(
         nom, 5,
         [&] {

@@ -28,11 +28,9 @@ IssueCommande exporte_resultats(const QStringList& arguments, const QString& dos
     };
 
     static const QRegularExpression numero(u"^\\d{1,2}$"_s);
-    if (arguments.size() != 2 || !numero.match(arguments[0]).hasMatch() ||
-        arguments[1].isEmpty())
-        return {SortieCommande::Usage,
-                texte(textes_vue::usage_commande,
-                      u"vek --export-resultats NN FICHIER.csv (NN: 00-99)")};
+    if (arguments.size() != 2 || !numero.match(arguments[0]).hasMatch() || arguments[1].isEmpty())
+        return {SortieCommande::Usage, texte(textes_vue::usage_commande,
+                                             u"vek --export-resultats NN FICHIER.csv (NN: 00-99)")};
     if (echec != EchecDemarrage::Aucun)
         return {SortieCommande::ClasseAbsente,
                 texte(585, u"vek ne peut pas démarrer. / vek cannot start.")};
@@ -45,8 +43,8 @@ IssueCommande exporte_resultats(const QStringList& arguments, const QString& dos
 
     const QString nom_classe = lit_parametres_classe(g.chemin_groupes, classe, textes).nom;
     const QString chemin = QFileInfo(arguments[1]).absoluteFilePath();
-    const ErreurFichier erreur = ecrit_tableau_csv(tableau_lignes(vue, textes, nom_classe),
-                                                   format_csv(g.langue), chemin);
+    const ErreurFichier erreur =
+        ecrit_tableau_csv(tableau_lignes(vue, textes, nom_classe), format_csv(g.langue), chemin);
     if (erreur != ErreurFichier::Aucune)
         return {SortieCommande::NonEcrit, textes.libelle(textes_vue::fichier_non_ecrit) +
                                               u"\r\n"_s + QDir::toNativeSeparators(chemin)};

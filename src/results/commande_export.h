@@ -13,7 +13,7 @@ inline constexpr auto option_export_resultats = "--export-resultats";
 
 enum class SortieCommande {
     Reussie = 0,
-    Usage = 1,        // the arguments are not a class number and a file
+    Usage = 1,         // the arguments are not a class number and a file
     ClasseAbsente = 2, // the deployment cannot start, or has no such class
     NonEcrit = 3,      // the CSV file could not be written
 };

@@ -38,8 +38,8 @@ QString champ_csv(const QString& texte, QChar separateur)
         if (c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r')
             t.prepend(u'\'');
     }
-    const bool guillemets = t.contains(separateur) || t.contains(u'"') || t.contains(u'\r') ||
-                            t.contains(u'\n');
+    const bool guillemets =
+        t.contains(separateur) || t.contains(u'"') || t.contains(u'\r') || t.contains(u'\n');
     if (!guillemets)
         return t;
     t.replace(u"\""_s, u"\"\""_s);

@@ -117,8 +117,8 @@ QString nom_de_fichier(QString nom)
 VueClasse lit_vue(const Contexte& ctx)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    VueClasse vue = VueClasse::lit(source_vue(ctx.g, ctx.textes, ctx.g.classe_courante,
-                                              ctx.horloge.aujourdhui().year()));
+    VueClasse vue = VueClasse::lit(
+        source_vue(ctx.g, ctx.textes, ctx.g.classe_courante, ctx.horloge.aujourdhui().year()));
     QApplication::restoreOverrideCursor();
     return vue;
 }
@@ -227,9 +227,10 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     ui::encre(m_lignes, ui::couleur_console(1));
     ui::place(m_lignes, 120, 6155, 8160, 1500);
 
-    m_exporter = bouton(m_support, u"btn_exporter"_s, ctx.libelle(textes_vue::exporter_tableau), 5900);
-    m_exporter_lignes = bouton(m_support, u"btn_exporter_lignes"_s,
-                               ctx.libelle(textes_vue::exporter_lignes), 6320);
+    m_exporter =
+        bouton(m_support, u"btn_exporter"_s, ctx.libelle(textes_vue::exporter_tableau), 5900);
+    m_exporter_lignes =
+        bouton(m_support, u"btn_exporter_lignes"_s, ctx.libelle(textes_vue::exporter_lignes), 6320);
     // Printing the overview goes through vek's own print layer, once it is there;
     // contenu_imprimable() is what it prints.
     m_imprimer = bouton(m_support, u"btn_imprimer"_s, ctx.libelle(13), 6740);
@@ -289,7 +290,8 @@ QString Ensemble::avertissements() const
 
 Tableau Ensemble::contenu_imprimable() const
 {
-    return tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe, format_csv(m_ctx.g.langue).decimale);
+    return tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe,
+                       format_csv(m_ctx.g.langue).decimale);
 }
 
 void Ensemble::showEvent(QShowEvent* e)
@@ -349,22 +351,21 @@ QString Ensemble::chemin_propose(int texte) const
     if (dossier.isEmpty())
         dossier = QDir::homePath();
     const QString nom = nom_de_fichier(m_ctx.libelle(texte) + u" - "_s + m_ctx.g.nom_classe +
-                                       u" - "_s +
-                                       m_ctx.horloge.aujourdhui().toString(Qt::ISODate));
+                                       u" - "_s + m_ctx.horloge.aujourdhui().toString(Qt::ISODate));
     return QDir(dossier).filePath(nom + u".csv"_s);
 }
 
 void Ensemble::exporte(bool lignes)
 {
-    const QString chemin = m_ctx.dialogues.fichier_a_ecrire(
-        m_ctx.libelle(textes_vue::titre_enregistrer),
-        chemin_propose(lignes ? 313 : textes_vue::titre),
-        m_ctx.libelle(textes_vue::filtre_csv) + u" (*.csv)"_s);
+    const QString chemin =
+        m_ctx.dialogues.fichier_a_ecrire(m_ctx.libelle(textes_vue::titre_enregistrer),
+                                         chemin_propose(lignes ? 313 : textes_vue::titre),
+                                         m_ctx.libelle(textes_vue::filtre_csv) + u" (*.csv)"_s);
     if (chemin.isEmpty())
         return;
     const FormatCsv format = format_csv(m_ctx.g.langue);
-    const Tableau tableau = lignes ? tableau_lignes(m_vue, m_ctx.textes, m_ctx.g.nom_classe)
-                                   : contenu_imprimable();
+    const Tableau tableau =
+        lignes ? tableau_lignes(m_vue, m_ctx.textes, m_ctx.g.nom_classe) : contenu_imprimable();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ErreurFichier erreur = ecrit_tableau_csv(tableau, format, chemin);
     QApplication::restoreOverrideCursor();

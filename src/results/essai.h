@@ -15,11 +15,11 @@ namespace vek {
 inline constexpr int longueur_ligne_bilan = 80;
 
 struct Essai {
-    int rang = 0;     // position of the line in its file, from 0
-    QString ligne;    // the line as read
-    QString jour;     // the date field as written, "yy-mm-dd"
-    QDate date;       // that day; invalid when the field is not a date
-    QString titre;    // the title field without the spaces that pad it
+    int rang = 0;  // position of the line in its file, from 0
+    QString ligne; // the line as read
+    QString jour;  // the date field as written, "yy-mm-dd"
+    QDate date;    // that day; invalid when the field is not a date
+    QString titre; // the title field without the spaces that pad it
     Comptes comptes;
 };
 

@@ -75,14 +75,13 @@ QString ModeleEnsemble::texte_case(int eleve, int exercice) const
     if (!d)
         return symbole(Issue::Jamais);
     const Comptes& n = d->comptes;
-    QString premiere = symbole(c.issue) + u' ' + QString::number(n.liens) + u'/' +
-                       QString::number(n.items);
+    QString premiere =
+        symbole(c.issue) + u' ' + QString::number(n.liens) + u'/' + QString::number(n.items);
     if (c.nombre() > 1)
         premiere += u"  \u00D7"_s + QString::number(c.nombre());
     return premiere + u'\n' +
            m_textes.libelle(textes_vue::case_chiffres)
-               .arg(QString::number(n.faux), QString::number(n.aides),
-                    QString::number(n.secondes));
+               .arg(QString::number(n.faux), QString::number(n.aides), QString::number(n.secondes));
 }
 
 QString ModeleEnsemble::texte_total(int rang, int colonne) const
@@ -133,8 +132,7 @@ QVariant ModeleEnsemble::data(const QModelIndex& index, int role) const
         const QString texte = nom_rang(r) + u", "_s + nom_colonne(k) + u", "_s + valeur;
         return role == Qt::ToolTipRole ? ui::bulle(texte) : texte;
     }
-    case Qt::BackgroundRole:
-        return cellule ? couleur(m_vue.case_vue(r, k).issue) : couleur_total();
+    case Qt::BackgroundRole: return cellule ? couleur(m_vue.case_vue(r, k).issue) : couleur_total();
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::FontRole: {
@@ -142,8 +140,7 @@ QVariant ModeleEnsemble::data(const QModelIndex& index, int role) const
         f.setBold(!cellule);
         return f;
     }
-    case role_issue:
-        return cellule ? QVariant(int(m_vue.case_vue(r, k).issue)) : QVariant();
+    case role_issue: return cellule ? QVariant(int(m_vue.case_vue(r, k).issue)) : QVariant();
     default: return {};
     }
 }

@@ -9,8 +9,9 @@ namespace vek {
 
 QString nom_vue(const EleveVue& e, const TableLibelles& textes)
 {
-    return e.inscrit() ? e.nom
-                       : textes.libelle(textes_vue::case_libre) + u' ' + QString::number(e.place + 1);
+    return e.inscrit()
+               ? e.nom
+               : textes.libelle(textes_vue::case_libre) + u' ' + QString::number(e.place + 1);
 }
 
 QString texte_issue(Issue issue, const TableLibelles& textes)
@@ -76,8 +77,7 @@ Tableau tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QSt
     return t;
 }
 
-Tableau tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
-                       const QString& nom_classe)
+Tableau tableau_lignes(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe)
 {
     Tableau t;
     t.titre = textes.libelle(textes_vue::titre) + u" : "_s + nom_classe;

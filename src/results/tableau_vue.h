@@ -14,7 +14,7 @@ namespace vek {
 class TableLibelles;
 
 struct Tableau {
-    QString titre;      // "Vue de la classe : CM1"
+    QString titre; // "Vue de la classe : CM1"
     QStringList entetes;
     QList<QStringList> rangs;
 };

@@ -48,12 +48,8 @@ Issue issue_de(const Comptes& c)
 SourceVue source_vue(const Globales& g, const TableLibelles& textes, int classe,
                      int annee_reference)
 {
-    return {g.chemin_groupes,
-            g.chemin_bilan,
-            textes.libelle(802),
-            dossier_exercices(g, textes),
-            classe,
-            annee_reference};
+    return {g.chemin_groupes, g.chemin_bilan, textes.libelle(802), dossier_exercices(g, textes),
+            classe,           annee_reference};
 }
 
 VueClasse VueClasse::lit(const SourceVue& s)
@@ -72,8 +68,8 @@ VueClasse VueClasse::lit(const SourceVue& s)
     for (const Eleve& e : *eleves)
         lu.noms.append(e.nom);
 
-    const auto liste = lit_liste_classe(
-        fichier_liste_classe(s.chemin_bilan, s.texte802, s.classe), s.dossier_exercices);
+    const auto liste = lit_liste_classe(fichier_liste_classe(s.chemin_bilan, s.texte802, s.classe),
+                                        s.dossier_exercices);
     if (liste)
         for (const QString& ligne : liste->lignes)
             lu.titres_liste.append(ligne.left(largeur_titre));

@@ -28,11 +28,11 @@ inline constexpr int nombre_issues = 4;
 Issue issue_de(const Comptes& c);
 
 struct EleveVue {
-    int place = 0;    // the pupil's record in the roster, 0 to 43
-    QString nom;      // empty when the record is free: results left by a pupil since deleted
-    QString fichier;  // the results file, without folder; empty when the pupil has none
+    int place = 0;   // the pupil's record in the roster, 0 to 43
+    QString nom;     // empty when the record is free: results left by a pupil since deleted
+    QString fichier; // the results file, without folder; empty when the pupil has none
     ErreurFichier erreur = ErreurFichier::Aucune; // reading that file
-    int illisibles = 0; // lines that are not whole results lines (cut, wrong length)
+    int illisibles = 0;  // lines that are not whole results lines (cut, wrong length)
     QList<Essai> essais; // every readable line, in file order
     bool inscrit() const { return !nom.isEmpty(); }
 };
@@ -55,10 +55,10 @@ struct TotalEleve {
 };
 
 struct TotalExercice {
-    int essayes = 0;   // pupils who tried it
-    int faits = 0;     // pupils whose last try linked every item
-    int essais = 0;    // tries of every pupil
-    int faux = 0;      // wrong links over those tries
+    int essayes = 0; // pupils who tried it
+    int faits = 0;   // pupils whose last try linked every item
+    int essais = 0;  // tries of every pupil
+    int faux = 0;    // wrong links over those tries
     // Wrong links per try: high where the class found the exercise hard. Nothing when
     // nobody tried it.
     std::optional<double> faux_par_essai() const

@@ -54,16 +54,15 @@ struct ClasseTest {
         d.ecrit(u"EXO/ANIMAUX.VEK"_s, exercice(u"Les animaux"_s));
         d.ecrit(u"EXO/FRUITS.VEK"_s, exercice(u"\"Les fruits\""_s));
         d.ecrit(u"EXO/COULEURS.VEK"_s, exercice(u"Les couleurs"_s));
-        d.ecrit(u"../_groupes/GROUPE00.DAT"_s,
-                roster({{0, *cp1252::encode(u"Léa"_s)}, {1, "Hugo"}, {3, *cp1252::encode(u"Zoé"_s)}}));
+        d.ecrit(
+            u"../_groupes/GROUPE00.DAT"_s,
+            roster({{0, *cp1252::encode(u"Léa"_s)}, {1, "Hugo"}, {3, *cp1252::encode(u"Zoé"_s)}}));
         d.ecrit(u"../_groupes/GROUPE00.PAR"_s, "CM1\r\n-\r\n 0 \r\n");
-        d.ecrit(u"_bilan/EXO_00.LST"_s, "11\r\n" +
-                                            *cp1252::encode(u"Les animaux"_s.leftJustified(45) +
-                                                            u"ANIMAUX.VEK\r\n"_s) +
-                                            *cp1252::encode(u"Les fruits"_s.leftJustified(45) +
-                                                            u"FRUITS.VEK\r\n"_s) +
-                                            *cp1252::encode(u"Les couleurs"_s.leftJustified(45) +
-                                                            u"COULEURS.VEK\r\n"_s));
+        d.ecrit(u"_bilan/EXO_00.LST"_s,
+                "11\r\n" +
+                    *cp1252::encode(u"Les animaux"_s.leftJustified(45) + u"ANIMAUX.VEK\r\n"_s) +
+                    *cp1252::encode(u"Les fruits"_s.leftJustified(45) + u"FRUITS.VEK\r\n"_s) +
+                    *cp1252::encode(u"Les couleurs"_s.leftJustified(45) + u"COULEURS.VEK\r\n"_s));
         d.ecrit(u"_bilan/EXO_0000.DAT"_s,
                 ligne_resultat("09-03-05", u"Les animaux"_s, 5, 5, 0, 0, 60) + "\r\n" +
                     ligne_resultat("09-03-02", u"Les animaux"_s, 5, 5, 0, 2, 95) + "\r\n" +

@@ -67,7 +67,8 @@ private slots:
                 exporte_resultats({numero, chemin}, c.d.programme(), aujourdhui);
             QCOMPARE(issue.sortie, SortieCommande::Reussie);
             QCOMPARE(test::lit(chemin), attendu(c));
-            QVERIFY2(issue.message.contains(u"EXO_0000.DAT (Léa) : 1"_s), qPrintable(issue.message));
+            QVERIFY2(issue.message.contains(u"EXO_0000.DAT (Léa) : 1"_s),
+                     qPrintable(issue.message));
         }
     }
 
@@ -76,7 +77,8 @@ private slots:
         test::ClasseTest c;
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(u"classe.csv"_s);
-        const IssueCommande issue = exporte_resultats({u"7"_s, chemin}, c.d.programme(), aujourdhui);
+        const IssueCommande issue =
+            exporte_resultats({u"7"_s, chemin}, c.d.programme(), aujourdhui);
         QCOMPARE(issue.sortie, SortieCommande::ClasseAbsente);
         QCOMPARE(issue.message, u"Cette classe n'existe pas : 07"_s);
         QVERIFY(!QFile::exists(chemin));
@@ -87,9 +89,11 @@ private slots:
         test::ClasseTest c;
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(u"absent/classe.csv"_s);
-        const IssueCommande issue = exporte_resultats({u"00"_s, chemin}, c.d.programme(), aujourdhui);
+        const IssueCommande issue =
+            exporte_resultats({u"00"_s, chemin}, c.d.programme(), aujourdhui);
         QCOMPARE(issue.sortie, SortieCommande::NonEcrit);
-        QVERIFY2(issue.message.endsWith(QDir::toNativeSeparators(chemin)), qPrintable(issue.message));
+        QVERIFY2(issue.message.endsWith(QDir::toNativeSeparators(chemin)),
+                 qPrintable(issue.message));
     }
 
     // The program itself, copied into a school's folder, with no window system at all.
@@ -98,7 +102,8 @@ private slots:
         test::ClasseTest c;
         const QString programme = c.d.chemin(u"vek"_s);
         QVERIFY(QFile::copy(QStringLiteral(VEK_PROGRAMME), programme));
-        QVERIFY(QFile::setPermissions(programme, QFile::permissions(QStringLiteral(VEK_PROGRAMME))));
+        QVERIFY(
+            QFile::setPermissions(programme, QFile::permissions(QStringLiteral(VEK_PROGRAMME))));
         QTemporaryDir sortie;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString& v : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})

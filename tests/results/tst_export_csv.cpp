@@ -34,11 +34,10 @@ struct ClasseDifficile {
     {
         if (!reglages.isEmpty())
             d.ecrit(u"ressourc/VEK.INI"_s, reglages);
-        d.ecrit(u"../_groupes/GROUPE00.DAT"_s,
-                test::roster({{0, *cp1252::encode(u"Dupont; Léa"_s)},
-                              {1, "O\"Brien, Jo"},
-                              {2, "Jo\r\nLou"},
-                              {3, "=1+2"}}));
+        d.ecrit(u"../_groupes/GROUPE00.DAT"_s, test::roster({{0, *cp1252::encode(u"Dupont; Léa"_s)},
+                                                             {1, "O\"Brien, Jo"},
+                                                             {2, "Jo\r\nLou"},
+                                                             {3, "=1+2"}}));
         const QString titre = u"Mots; \"outils\", etc."_s;
         d.ecrit(u"_bilan/EXO_0000.DAT"_s,
                 test::ligne_resultat("09-03-05", titre, 5, 5, 0, 1, 60) + "\r\n");
@@ -155,13 +154,14 @@ private slots:
                                    chemin),
                  ErreurFichier::Aucune);
         const QByteArray attendu =
-            bom + utf8(u"Élève;Case;Date;Exercice;Éléments;Liens trouvés;Aides;Liens faux;"
-                       u"Secondes\r\n"
-                       u"\"Dupont; Léa\";1;2009-03-05;\"Mots; \"\"outils\"\", etc.\";5;5;0;1;60\r\n"
-                       u"\"O\"\"Brien, Jo\";2;1998-12-31;\"Mots; \"\"outils\"\", etc.\";5;2;1;0;9\r\n"
-                       u"\"O\"\"Brien, Jo\";2;2009-03-06;Zoo;4;4;0;0;30\r\n"
-                       u"\"Jo\r\nLou\";3;2009-03-07;\"Mots; \"\"outils\"\", etc.\";5;5;0;0;12\r\n"
-                       u"'=1+2;4;2009-03-07;Zoo;4;4;0;2;40\r\n");
+            bom +
+            utf8(u"Élève;Case;Date;Exercice;Éléments;Liens trouvés;Aides;Liens faux;"
+                 u"Secondes\r\n"
+                 u"\"Dupont; Léa\";1;2009-03-05;\"Mots; \"\"outils\"\", etc.\";5;5;0;1;60\r\n"
+                 u"\"O\"\"Brien, Jo\";2;1998-12-31;\"Mots; \"\"outils\"\", etc.\";5;2;1;0;9\r\n"
+                 u"\"O\"\"Brien, Jo\";2;2009-03-06;Zoo;4;4;0;0;30\r\n"
+                 u"\"Jo\r\nLou\";3;2009-03-07;\"Mots; \"\"outils\"\", etc.\";5;5;0;0;12\r\n"
+                 u"'=1+2;4;2009-03-07;Zoo;4;4;0;2;40\r\n");
         QCOMPARE(test::lit(chemin), attendu);
     }
 
@@ -256,9 +256,8 @@ private slots:
         }());
         p.start(soffice,
                 {u"--headless"_s, u"--norestore"_s,
-                 u"--infilter=CSV:%1,34,76,1"_s.arg(int(f.separateur.unicode())),
-                 u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76,1"_s,
-                 u"--outdir"_s, sortie, chemin});
+                 u"--infilter=CSV:%1,34,76,1"_s.arg(int(f.separateur.unicode())), u"--convert-to"_s,
+                 u"csv:Text - txt - csv (StarCalc):44,34,76,1"_s, u"--outdir"_s, sortie, chemin});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
         const auto lu = lu_par_python(sortie + u"/lignes.csv"_s, u',');
