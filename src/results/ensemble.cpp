@@ -345,11 +345,12 @@ void Ensemble::va_aux_lignes(const QModelIndex& index)
 
 QString Ensemble::chemin_propose(int texte) const
 {
+    // The folder of the last export, or the teacher's documents, or at least their home.
     QString dossier = dernier_dossier();
-    if (dossier.isEmpty())
-        dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossier.isEmpty())
-        dossier = QDir::homePath();
+    for (const QString& autre :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()})
+        if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+            dossier = autre;
     const QString nom = nom_de_fichier(m_ctx.libelle(texte) + u" - "_s + m_ctx.g.nom_classe +
                                        u" - "_s + m_ctx.horloge.aujourdhui().toString(Qt::ISODate));
     return QDir(dossier).filePath(nom + u".csv"_s);

@@ -65,14 +65,14 @@ QString DialoguesQt::saisie(const QString& question, int longueur_max, bool masq
 QString DialoguesQt::fichier_a_ecrire(const QString& titre, const QString& propose,
                                       const QString& filtre)
 {
-    QFileDialog boite(QApplication::activeWindow(), titre, propose, filtre);
+    const QFileInfo offre(propose);
+    QFileDialog boite(QApplication::activeWindow(), titre, offre.absolutePath(), filtre);
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setFileMode(QFileDialog::AnyFile);
     // A name typed without the extension of the filter gets it.
-    const QString suffixe = QFileInfo(propose).suffix();
-    if (!suffixe.isEmpty())
-        boite.setDefaultSuffix(suffixe);
-    boite.selectFile(propose);
+    if (!offre.suffix().isEmpty())
+        boite.setDefaultSuffix(offre.suffix());
+    boite.selectFile(offre.fileName());
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return {};
     return boite.selectedFiles().first();

@@ -227,12 +227,14 @@ private slots:
     void libreoffice_opens_the_file_with_its_fields_data()
     {
         QTest::addColumn<QByteArray>("reglages");
-        QTest::addRow("French") << QByteArray();
-        QTest::addRow("English") << QByteArray("langue=en\r\n");
+        QTest::addColumn<int>("langue"); // the locale Calc reads the file in
+        QTest::addRow("French") << QByteArray() << 1036;
+        QTest::addRow("English") << QByteArray("langue=en\r\n") << 1033;
     }
     void libreoffice_opens_the_file_with_its_fields()
     {
         QFETCH(QByteArray, reglages);
+        QFETCH(int, langue);
         const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
         if (soffice.isEmpty())
             QSKIP("LibreOffice (soffice) is not installed: too heavy for CI; the Python reading "
@@ -241,29 +243,35 @@ private slots:
         test::ContexteTest t;
         const VueClasse v = c.vue(t);
         const FormatCsv f = format_csv(t.g.langue);
-        const Tableau tab = tableau_lignes(v, t.textes, u"CM1"_s);
+        const Tableau lignes = tableau_lignes(v, t.textes, u"CM1"_s);
+        const Tableau vue = tableau_vue(v, t.textes, u"CM1"_s, f.decimale);
         QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(u"lignes.csv"_s);
-        QCOMPARE(ecrit_tableau_csv(tab, f, chemin), ErreurFichier::Aucune);
-        // Calc reads the file with the language's separator, the double quote and UTF-8,
-        // and writes what it understood as a comma-separated file.
+        QCOMPARE(ecrit_tableau_csv(lignes, f, dossier.filePath(u"lignes.csv"_s)),
+                 ErreurFichier::Aucune);
+        QCOMPARE(ecrit_tableau_csv(vue, f, dossier.filePath(u"vue.csv"_s)), ErreurFichier::Aucune);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, dossier.path()); // a profile of its own
+        const auto calc = [&](const QStringList& arguments) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(soffice, QStringList{u"--headless"_s, u"--norestore"_s} + arguments);
+            return p.waitForFinished(120000) && p.exitCode() == 0;
+        };
+        // Calc reads each file as a teacher of that language opens it (the separator, the
+        // double quote, UTF-8, the language's numbers), then writes what it understood:
+        // comma-separated, numbers in English, every text cell quoted.
+        QVERIFY(
+            calc({u"--infilter=CSV:%1,34,76,1,,%2"_s.arg(int(f.separateur.unicode())).arg(langue),
+                  u"--convert-to"_s, u"ods"_s, u"--outdir"_s, dossier.path(),
+                  dossier.filePath(u"lignes.csv"_s), dossier.filePath(u"vue.csv"_s)}));
         const QString sortie = dossier.filePath(u"calc"_s);
-        QProcess p;
-        p.setProcessEnvironment([&] {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(u"HOME"_s, dossier.path()); // a profile of its own
-            return env;
-        }());
-        p.start(soffice,
-                {u"--headless"_s, u"--norestore"_s,
-                 u"--infilter=CSV:%1,34,76,1"_s.arg(int(f.separateur.unicode())), u"--convert-to"_s,
-                 u"csv:Text - txt - csv (StarCalc):44,34,76,1"_s, u"--outdir"_s, sortie, chemin});
-        QVERIFY(p.waitForFinished(120000));
-        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(calc({u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true"_s,
+                      u"--outdir"_s, sortie, dossier.filePath(u"lignes.ods"_s),
+                      dossier.filePath(u"vue.ods"_s)}));
         const auto lu = lu_par_python(sortie + u"/lignes.csv"_s, u',');
         if (!lu)
             QSKIP("python3 is not installed: Calc's reading cannot be compared");
-        QList<QStringList> attendu = rangs_csv(tab);
+        QList<QStringList> attendu = rangs_csv(lignes);
         for (QStringList& rang : attendu)
             for (QString& champ : rang) {
                 if (champ.startsWith(u'='))
@@ -271,6 +279,11 @@ private slots:
                 champ.replace(u"\r\n"_s, u"\n"_s); // a cell's line break is one LF in Calc
             }
         QCOMPARE(*lu, attendu);
+        // Wrong links per try are numbers to Calc, not texts: unquoted once it writes them.
+        const QString faux = t.textes.libelle(710);
+        const QStringList rangs_vue =
+            QString::fromUtf8(test::lit(sortie + u"/vue.csv"_s)).split(u'\n');
+        QVERIFY(rangs_vue.contains(u'"' + faux + u"\",0.3,1,,"_s));
     }
 
     void a_file_that_cannot_be_written_is_said_and_the_old_one_stays()

@@ -10,6 +10,8 @@
 #include "signin/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
+#include "results/classe_test.h"
+#include "results/ensemble.h"
 #include "signin/ouvrir.h"
 #include "support/modal.h"
 #include "support/octets.h"
@@ -174,6 +176,23 @@ private slots:
         BilanJr journal(t.ctx);
         QCOMPARE(etiquette(&journal, u"Etiqu_explic"_s)->text(), t.textes.libelle(45));
         QCOMPARE(etiquette_balisee(&journal), QString());
+    }
+
+    void class_overview_data() { noms(); }
+    void class_overview()
+    {
+        QFETCH(QString, nom);
+        test::ClasseTest c;
+        c.d.ecrit(u"../_groupes/GROUPE00.DAT"_s, test::roster({{0, octets(nom)}}));
+        c.d.ecrit(u"_bilan/EXO_0000.DAT"_s,
+                  test::ligne_resultat("09-03-25", nom, 1, 1, 0, 0, 5) + "\r\n");
+        test::ContexteTest t;
+        c.demarre(t);
+        t.g.nom_classe = nom;
+        Ensemble vue(t.ctx);
+        QVERIFY(etiquette(&vue, u"Etiqu_lignes"_s)->text().contains(nom));
+        QVERIFY(etiquette(&vue, u"Etiqu_classe"_s)->text().endsWith(nom));
+        QCOMPARE(etiquette_balisee(&vue), QString());
     }
 
     void picker_welcome_input_and_message_boxes_data() { noms(); }

@@ -2,6 +2,8 @@
 #include "editor/enregistrer.h"
 #include "editor/ouvre.h"
 #include "foundation/demarrage.h"
+#include "results/classe_test.h"
+#include "results/ensemble.h"
 #include "settings/parametres.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +98,24 @@ private slots:
         d.ecrit(u"../_groupes/GROUPE00.PAR"_s, "Classe\r\n5ZSf\r\n 1 \r\n");
         Parametres w(t.ctx);
         w.show();
+        QCOMPARE(texte_coupe(&w), QString());
+    }
+
+    void class_overview_data() { langues(); }
+    void class_overview()
+    {
+        QFETCH(QByteArray, reglage);
+        test::ClasseTest c;
+        c.d.ecrit(u"ressourc/VEK.INI"_s, reglage);
+        test::ContexteTest t;
+        c.demarre(t);
+        t.g.nom_classe = u"CM1"_s;
+        Ensemble w(t.ctx);
+        w.show();
+        QCOMPARE(texte_coupe(&w), QString());
+        // The longest heading of the lines: a title of 45 characters and a long name.
+        w.findChild<QTableView*>(u"grille_classe"_s)
+            ->setCurrentIndex(w.findChild<QTableView*>(u"grille_classe"_s)->model()->index(0, 4));
         QCOMPARE(texte_coupe(&w), QString());
     }
 };
