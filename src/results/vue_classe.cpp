@@ -19,7 +19,7 @@ namespace {
 // writes the file's first line as it is) and without the padding at their end.
 QString cle_titre(const QString& titre)
 {
-    QString t = retire_caractere(titre, u'"');
+    QString t = titre.contains(u'"') ? retire_caractere(titre, u'"') : titre;
     while (!t.isEmpty() && t.back() == u' ')
         t.chop(1);
     return t;
@@ -130,31 +130,42 @@ VueClasse VueClasse::depuis(const Lu& lu)
             ajoute(place, QString());
 
     // Columns: the class list's exercises in its order, then every other title found in
-    // the results, in a reader's order.
-    QHash<QString, int> colonne;
+    // the results, in a reader's order. Each try's title is looked up once: `numero` gives
+    // each title a number in the order met, `place` turns it into its column.
+    QHash<QString, int> numero;
+    QList<int> place;
+    const auto numero_de = [&](const QString& cle) {
+        const auto it = numero.constFind(cle);
+        if (it != numero.cend())
+            return it.value();
+        numero.insert(cle, int(place.size()));
+        place.append(-1);
+        return int(place.size()) - 1;
+    };
     for (const QString& t : lu.titres_liste) {
         const QString cle = cle_titre(t);
-        if (cle.isEmpty() || colonne.contains(cle))
+        if (cle.isEmpty() || place[numero_de(cle)] >= 0)
             continue;
-        colonne.insert(cle, int(v.m_exercices.size()));
+        place[numero.value(cle)] = int(v.m_exercices.size());
         v.m_exercices.append({cle, true});
     }
-    QStringList autres;
-    for (const EleveVue& e : std::as_const(v.m_eleves))
-        for (const Essai& essai : e.essais) {
-            const QString cle = cle_titre(essai.titre);
-            if (!colonne.contains(cle)) {
-                colonne.insert(cle, -1);
-                autres.append(cle);
-            }
-        }
-    std::sort(autres.begin(), autres.end(), [](const QString& a, const QString& b) {
-        const int c = compare_lecteur(a, b);
-        return c != 0 ? c < 0 : a < b;
+    QList<QList<int>> numeros(v.m_eleves.size());
+    for (qsizetype r = 0; r < v.m_eleves.size(); ++r) {
+        numeros[r].reserve(v.m_eleves[r].essais.size());
+        for (const Essai& essai : std::as_const(v.m_eleves[r].essais))
+            numeros[r].append(numero_de(cle_titre(essai.titre)));
+    }
+    QList<QPair<QString, int>> autres;
+    for (auto it = numero.cbegin(); it != numero.cend(); ++it)
+        if (place[it.value()] < 0)
+            autres.append({it.key(), it.value()});
+    std::sort(autres.begin(), autres.end(), [](const auto& a, const auto& b) {
+        const int c = compare_lecteur(a.first, b.first);
+        return c != 0 ? c < 0 : a.first < b.first;
     });
-    for (const QString& t : std::as_const(autres)) {
-        colonne[t] = int(v.m_exercices.size());
-        v.m_exercices.append({t, false});
+    for (const auto& [titre, n] : std::as_const(autres)) {
+        place[n] = int(v.m_exercices.size());
+        v.m_exercices.append({titre, false});
     }
 
     const qsizetype largeur = v.m_exercices.size();
@@ -163,7 +174,7 @@ VueClasse VueClasse::depuis(const Lu& lu)
         const EleveVue& e = v.m_eleves[r];
         for (qsizetype i = 0; i < e.essais.size(); ++i) {
             const Essai& essai = e.essais[i];
-            CaseVue& c = v.m_cases[r * largeur + colonne.value(cle_titre(essai.titre))];
+            CaseVue& c = v.m_cases[r * largeur + place[numeros[r][i]]];
             c.essais.append(int(i));
             if (c.dernier < 0 || plus_recent(essai, e.essais[c.dernier]))
                 c.dernier = int(i);
