@@ -453,7 +453,7 @@ SourceVue classe_nombreuse(const QString& racine)
 // cells and totals made. Its floor: the bytes of the same files.
 void vue_classe(banc::Banc& b, const QString& racine)
 {
-    const std::string nom = "class overview: 44 pupils, 200 exercises, 100,000 lines";
+    const std::string nom = "overview: 44 pupils, 200 exercises, 100,000 lines";
     if (!b.retenue(nom))
         return;
     const SourceVue s = classe_nombreuse(racine);

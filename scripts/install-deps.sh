@@ -10,6 +10,7 @@ paquets=(
   xdg-utils
   desktop-file-utils
   openssh-server openssh-client sshfs
+  python3
 )
 
 manquants=()
