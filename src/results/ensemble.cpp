@@ -27,12 +27,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vek {
 namespace {
 
-constexpr double largeur_support = 11400;
+// The panel is at least as wide as the 800 x 600 design allows, and takes the width of a
+// wider screen (up to twice that), so that more exercises show side by side.
+constexpr double largeur_min = 11400;
+constexpr double largeur_max = 22800;
 constexpr double hauteur_support = 7800;
 constexpr double largeur_colonne = 1650; // a cell: "✔ 12/12  ×3" over "F 12  A 3  1234 s"
 
@@ -92,7 +97,8 @@ private:
     QTableView* m_grille;
 };
 
-QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, double haut)
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, double gauche,
+                    double haut)
 {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(nom);
@@ -101,7 +107,7 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, d
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFont(ui::police(u"MS Sans Serif"_s, 8.25, true));
-    ui::place(b, 8400, haut, 2880, 375);
+    ui::place(b, gauche, haut, 2880, 375);
     return b;
 }
 
@@ -134,6 +140,10 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     setWindowTitle(ctx.libelle(textes_vue::titre));
     ui::fond(this, QColor(128, 128, 128));
     const QChar decimale = format_csv(ctx.g.langue).decimale;
+    const QSizeF ecran = ctx.ecran.taille();
+    const double largeur = std::clamp(ecran.width() - 600, largeur_min, largeur_max);
+    // Places from the panel's right edge.
+    const auto droite = [largeur](double depuis_droite) { return largeur - depuis_droite; };
 
     m_titre = new ui::TitreOmbre(QString(), false, this);
     m_titre->hide();
@@ -141,16 +151,16 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     m_support = new QWidget(this);
     m_support->setObjectName(u"support_vue"_s);
     ui::fond(m_support, QColor(192, 192, 192));
-    ui::place(m_support, 0, 0, largeur_support, hauteur_support);
+    ui::place(m_support, 0, 0, largeur, hauteur_support);
 
     const QString titre = ctx.libelle(textes_vue::titre) + u" : "_s + ctx.g.nom_classe;
-    m_classe = ui::etiquette(m_support, u"Etiqu_classe"_s, 240, 150, 10200, 435);
+    m_classe = ui::etiquette(m_support, u"Etiqu_classe"_s, 240, 150, droite(1200), 435);
     m_classe->setFont(ui::police(u"Arial"_s, 18, true));
     ui::encre(m_classe, ui::couleur_console(0));
     m_classe->setText(titre);
 
-    ui::forme(m_support, u"Forme4"_s, 10800, 240, 435, 375);
-    m_quitter = ui::bouton_fermer(m_support, u"btn_quitter"_s, 10800, 270, 435, 315);
+    ui::forme(m_support, u"Forme4"_s, droite(600), 240, 435, 375);
+    m_quitter = ui::bouton_fermer(m_support, u"btn_quitter"_s, droite(600), 270, 435, 315);
     m_quitter->setAccessibleName(ctx.libelle(textes_vue::conseil_quitter));
     connect(m_quitter, &ui::EtiquetteBouton::clique, this, &QDialog::accept);
 
@@ -185,7 +195,7 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     rangs->setFont(police_grille());
     rangs->setSectionResizeMode(QHeaderView::Fixed);
     rangs->setDefaultSectionSize(QFontMetrics(police_grille()).lineSpacing() * 2 + 10);
-    ui::place(m_grille, 120, 720, 11160, 3900);
+    ui::place(m_grille, 120, 720, droite(240), 3900);
     // The corner is a button for Qt (select all): it is named, though it does nothing here.
     if (auto* coin = m_grille->findChild<QAbstractButton*>())
         coin->setAccessibleName(ctx.libelle(textes_vue::eleve) + u" / "_s +
@@ -194,8 +204,9 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     // The legend: colour, symbol and words for each kind of cell.
     for (int i = 0; i < nombre_issues; ++i) {
         const auto issue = Issue(i);
-        QLabel* l = ui::etiquette(m_support, u"Etiqu_legende(%1)"_s.arg(i), i % 2 ? 5760 : 120,
-                                  i < 2 ? 4700 : 5015, 5520, 285);
+        const double moitie = (largeur - 360) / 2;
+        QLabel* l = ui::etiquette(m_support, u"Etiqu_legende(%1)"_s.arg(i),
+                                  i % 2 ? 240 + moitie : 120, i < 2 ? 4700 : 5015, moitie, 285);
         l->setFont(police_grille());
         l->setText(ModeleEnsemble::symbole(issue) + u"  "_s + texte_issue(issue, ctx.textes));
         l->setIndent(ui::px(90));
@@ -204,7 +215,7 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
         l->setFrameShape(QFrame::Box);
         m_legende[size_t(i)] = l;
     }
-    m_abreviations = ui::etiquette(m_support, u"Etiqu_abreviations"_s, 120, 5330, 11160, 255);
+    m_abreviations = ui::etiquette(m_support, u"Etiqu_abreviations"_s, 120, 5330, droite(240), 255);
     m_abreviations->setFont(police_grille());
     m_abreviations->setText(ctx.libelle(textes_vue::abreviations));
     ui::encre(m_abreviations, ui::couleur_console(0));
@@ -227,18 +238,18 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     ui::encre(m_lignes, ui::couleur_console(1));
     ui::place(m_lignes, 120, 6155, 8160, 1500);
 
-    m_exporter =
-        bouton(m_support, u"btn_exporter"_s, ctx.libelle(textes_vue::exporter_tableau), 5900);
-    m_exporter_lignes =
-        bouton(m_support, u"btn_exporter_lignes"_s, ctx.libelle(textes_vue::exporter_lignes), 6320);
+    m_exporter = bouton(m_support, u"btn_exporter"_s, ctx.libelle(textes_vue::exporter_tableau),
+                        droite(3000), 5900);
+    m_exporter_lignes = bouton(m_support, u"btn_exporter_lignes"_s,
+                               ctx.libelle(textes_vue::exporter_lignes), droite(3000), 6320);
     // Printing the overview goes through vek's own print layer, once it is there;
     // contenu_imprimable() is what it prints.
-    m_imprimer = bouton(m_support, u"btn_imprimer"_s, ctx.libelle(13), 6740);
+    m_imprimer = bouton(m_support, u"btn_imprimer"_s, ctx.libelle(13), droite(3000), 6740);
     m_imprimer->hide();
     connect(m_exporter, &QPushButton::clicked, this, [this] { exporte(false); });
     connect(m_exporter_lignes, &QPushButton::clicked, this, [this] { exporte(true); });
 
-    m_conseil = ui::etiquette(m_support, u"Etiqu_conseil"_s, 8400, 7160, 2880, 600);
+    m_conseil = ui::etiquette(m_support, u"Etiqu_conseil"_s, droite(3000), 7160, 2880, 600);
     m_conseil->setWordWrap(true);
     m_conseil->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_conseil->setFont(ui::police(u"Arial"_s, 8.25));
@@ -266,11 +277,9 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
 
     // Places: full screen, the panel centred at the results screen's height, the title
     // above it.
-    const QSizeF ecran = ctx.ecran.taille();
     resize(ui::px(ecran.width()), ui::px(ecran.height()));
     move(0, 0);
-    const QPointF coin =
-        ui::place_centre(ecran, {largeur_support, hauteur_support}, ui::fraction_bilan);
+    const QPointF coin = ui::place_centre(ecran, {largeur, hauteur_support}, ui::fraction_bilan);
     ui::deplace(m_support, coin.x(), coin.y());
     const QPointF haut_titre = ui::place_titre(coin);
     ui::deplace(m_titre, haut_titre.x(), haut_titre.y());
