@@ -297,7 +297,7 @@ QString Ensemble::avertissements() const
     return avertissements_vue(m_vue, m_ctx.textes);
 }
 
-Tableau Ensemble::contenu_imprimable() const
+TableauVue Ensemble::contenu_imprimable() const
 {
     return tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe,
                        format_csv(m_ctx.g.langue).decimale);
@@ -374,7 +374,7 @@ void Ensemble::exporte(bool lignes)
     if (chemin.isEmpty())
         return;
     const FormatCsv format = format_csv(m_ctx.g.langue);
-    const Tableau tableau =
+    const TableauVue tableau =
         lignes ? tableau_lignes(m_vue, m_ctx.textes, m_ctx.g.nom_classe) : contenu_imprimable();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ErreurFichier erreur = ecrit_tableau_csv(tableau, format, chemin);

@@ -38,7 +38,7 @@ public:
     // What could not be read, for the one who opens the screen; "" when all was read.
     QString avertissements() const;
     // The overview as plain texts: what a printer renders.
-    Tableau contenu_imprimable() const;
+    TableauVue contenu_imprimable() const;
 
     QWidget* support_vue() const { return m_support; }
     ui::TitreOmbre* support_titre() const { return m_titre; }

@@ -42,10 +42,10 @@ QString resume_case(const VueClasse& vue, int eleve, int exercice, const TableLi
     return resume_essai(texte_issue(c.issue, textes), c.nombre(), n, textes);
 }
 
-Tableau tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
-                    QChar decimale)
+TableauVue tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
+                       QChar decimale)
 {
-    Tableau t;
+    TableauVue t;
     t.titre = textes.libelle(textes_vue::titre) + u" : "_s + nom_classe;
     t.entetes.append(textes.libelle(textes_vue::eleve));
     for (const ExerciceVue& e : vue.exercices())
@@ -77,9 +77,10 @@ Tableau tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QSt
     return t;
 }
 
-Tableau tableau_lignes(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe)
+TableauVue tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
+                          const QString& nom_classe)
 {
-    Tableau t;
+    TableauVue t;
     t.titre = textes.libelle(textes_vue::titre) + u" : "_s + nom_classe;
     t.entetes = {textes.libelle(textes_vue::eleve),
                  textes.libelle(textes_vue::colonne_case),
@@ -125,14 +126,14 @@ QString avertissements_vue(const VueClasse& vue, const TableLibelles& textes)
     return parties.join(u"\r\n\r\n"_s);
 }
 
-QList<QStringList> rangs_csv(const Tableau& t)
+QList<QStringList> rangs_csv(const TableauVue& t)
 {
     QList<QStringList> rangs{t.entetes};
     rangs.append(t.rangs);
     return rangs;
 }
 
-ErreurFichier ecrit_tableau_csv(const Tableau& t, const FormatCsv& format, const QString& chemin)
+ErreurFichier ecrit_tableau_csv(const TableauVue& t, const FormatCsv& format, const QString& chemin)
 {
     return ecrit_csv(chemin, document_csv(rangs_csv(t), format.separateur));
 }

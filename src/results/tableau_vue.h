@@ -13,7 +13,7 @@ namespace vek {
 
 class TableLibelles;
 
-struct Tableau {
+struct TableauVue {
     QString titre; // "Vue de la classe : CM1"
     QStringList entetes;
     QList<QStringList> rangs;
@@ -35,22 +35,23 @@ QString titre_vue(const ExerciceVue& e);
 // The overview: a row per pupil (name, a cell per exercise, exercises done and tried), then
 // the class's rows (wrong links per try, pupils who did each exercise). Numbers are written
 // with the language's decimal mark.
-Tableau tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
-                    QChar decimale);
+TableauVue tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
+                       QChar decimale);
 
 // Every readable results line of the class, one row each: pupil, cell, date (ISO 8601),
 // exercise and the five counts as numbers; pupils in the overview's order, lines in file
 // order.
-Tableau tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
-                       const QString& nom_classe);
+TableauVue tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
+                          const QString& nom_classe);
 
 // What could not be read, for the teacher: the files that could not be read at all, then the
 // files holding damaged lines and how many; "" when everything was read.
 QString avertissements_vue(const VueClasse& vue, const TableLibelles& textes);
 
 // The table as CSV records: the headers, then the rows (the title is not part of it).
-QList<QStringList> rangs_csv(const Tableau& t);
+QList<QStringList> rangs_csv(const TableauVue& t);
 // Writes the table as a CSV file in the language's format, replacing the file whole.
-ErreurFichier ecrit_tableau_csv(const Tableau& t, const FormatCsv& format, const QString& chemin);
+ErreurFichier ecrit_tableau_csv(const TableauVue& t, const FormatCsv& format,
+                                const QString& chemin);
 
 } // namespace vek

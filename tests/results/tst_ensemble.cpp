@@ -239,7 +239,7 @@ private slots:
                      (tout ? u"Résultats - CM1 - 2009-03-25.csv"_s
                            : u"Vue de la classe - CM1 - 2009-03-25.csv"_s)),
                  qPrintable(t().dialogues.fichiers_proposes[0]));
-        const Tableau tab =
+        const TableauVue tab =
             tout ? tableau_lignes(m_e->vue(), t().textes, u"CM1"_s) : m_e->contenu_imprimable();
         const QString reference = dossier.filePath(u"reference.csv"_s);
         QCOMPARE(ecrit_tableau_csv(tab, format_csv(QString()), reference), ErreurFichier::Aucune);

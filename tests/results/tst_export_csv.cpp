@@ -207,8 +207,8 @@ private slots:
         const VueClasse v = c.vue(t);
         const FormatCsv f = format_csv(t.g.langue);
         QTemporaryDir dossier;
-        for (const Tableau& tab : {tableau_lignes(v, t.textes, u"CM1"_s),
-                                   tableau_vue(v, t.textes, u"CM1"_s, f.decimale)}) {
+        for (const TableauVue& tab : {tableau_lignes(v, t.textes, u"CM1"_s),
+                                      tableau_vue(v, t.textes, u"CM1"_s, f.decimale)}) {
             const QString chemin = dossier.filePath(u"export.csv"_s);
             QCOMPARE(ecrit_tableau_csv(tab, f, chemin), ErreurFichier::Aucune);
             const auto lu = lu_par_python(chemin, f.separateur);
@@ -243,8 +243,8 @@ private slots:
         test::ContexteTest t;
         const VueClasse v = c.vue(t);
         const FormatCsv f = format_csv(t.g.langue);
-        const Tableau lignes = tableau_lignes(v, t.textes, u"CM1"_s);
-        const Tableau vue = tableau_vue(v, t.textes, u"CM1"_s, f.decimale);
+        const TableauVue lignes = tableau_lignes(v, t.textes, u"CM1"_s);
+        const TableauVue vue = tableau_vue(v, t.textes, u"CM1"_s, f.decimale);
         QTemporaryDir dossier;
         QCOMPARE(ecrit_tableau_csv(lignes, f, dossier.filePath(u"lignes.csv"_s)),
                  ErreurFichier::Aucune);
@@ -292,7 +292,7 @@ private slots:
         const QString chemin = dossier.filePath(u"vue.csv"_s);
         test::ecrit(chemin, "ancien");
         QFile::setPermissions(chemin, QFileDevice::ReadOwner);
-        const Tableau tab{u"T"_s, {u"a"_s}, {{u"b"_s}}};
+        const TableauVue tab{u"T"_s, {u"a"_s}, {{u"b"_s}}};
         QCOMPARE(ecrit_tableau_csv(tab, {}, chemin), ErreurFichier::LectureSeule);
         QCOMPARE(test::lit(chemin), QByteArray("ancien"));
         QCOMPARE(ecrit_tableau_csv(tab, {}, dossier.filePath(u"absent/vue.csv"_s)),

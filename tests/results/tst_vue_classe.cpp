@@ -253,7 +253,7 @@ private slots:
         test::ContexteTest t;
         c.demarre(t);
         const VueClasse v = VueClasse::lit(source_vue(t.g, t.textes, 0, 2026));
-        const Tableau tab = tableau_vue(v, t.textes, u"CM1"_s, u',');
+        const TableauVue tab = tableau_vue(v, t.textes, u"CM1"_s, u',');
         QCOMPARE(tab.titre, u"Vue de la classe : CM1"_s);
         QCOMPARE(tab.entetes.size(), 1 + 6 + 2);
         QCOMPARE(tab.entetes.first(), u"Élève"_s);
