@@ -15,6 +15,8 @@
 #include "ui/titre_ombre.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -26,6 +28,7 @@
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -118,6 +121,28 @@ QString nom_de_fichier(QString nom)
         if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
             c = u'-';
     return nom.trimmed();
+}
+
+// A view that takes the keyboard (Tab, Enter, the window coming back) tells a screen reader
+// that it has the focus after any item it makes current on the way: the reader then says the
+// list or the table, and never the line or cell the keyboard is on. That item is said once
+// the focus has settled.
+void annonce_courant(QAbstractItemView* vue)
+{
+    QTimer::singleShot(0, vue, [vue] {
+        const QModelIndex courant = vue->currentIndex();
+        if (!QAccessible::isActive() || !vue->hasFocus() || !courant.isValid())
+            return;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(vue);
+        QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+        QAccessibleInterface* cellule =
+            table ? table->cellAt(courant.row(), courant.column()) : nullptr;
+        if (!cellule)
+            return;
+        QAccessibleEvent focus(vue, QAccessible::Focus);
+        focus.setChild(a->indexOfChild(cellule));
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 VueClasse lit_vue(const Contexte& ctx)
@@ -271,6 +296,8 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     setTabOrder(m_exporter_lignes, m_imprimer);
 
     new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
+    m_grille->installEventFilter(this);
+    m_lignes->installEventFilter(this);
     connect(m_grille->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { montre_case(index); });
     connect(m_grille, &QAbstractItemView::activated, this, &Ensemble::va_aux_lignes);
@@ -307,6 +334,13 @@ void Ensemble::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     m_grille->setFocus();
+}
+
+bool Ensemble::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && (objet == m_grille || objet == m_lignes))
+        annonce_courant(static_cast<QAbstractItemView*>(objet));
+    return QDialog::eventFilter(objet, e);
 }
 
 void Ensemble::montre_case(const QModelIndex& index)
@@ -348,8 +382,8 @@ void Ensemble::va_aux_lignes(const QModelIndex& index)
     montre_case(index);
     if (m_lignes->count() == 0)
         return;
-    m_lignes->setCurrentRow(m_lignes->count() - 1);
     m_lignes->setFocus();
+    m_lignes->setCurrentRow(m_lignes->count() - 1);
 }
 
 QString Ensemble::chemin_propose(int texte) const

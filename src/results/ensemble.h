@@ -44,6 +44,7 @@ public:
     ui::TitreOmbre* support_titre() const { return m_titre; }
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
