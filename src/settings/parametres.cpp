@@ -461,7 +461,6 @@ bool Parametres::ecrire_liste_classe()
 
 void Parametres::refuse_modifie(const QString& chemin)
 {
-    signale(texte_reglages_modifies, chemin, Icone::Attention);
     if (!m_lu.parametres.tient(chemin_parametres()))
         lire_parametres();
     // From the state of a fresh opening, so that a list gone since shows as gone.
@@ -471,6 +470,8 @@ void Parametres::refuse_modifie(const QString& chemin)
     lire_liste_classe();
     remplir_source();
     compter_listes();
+    // Said over the screen as it is now, which the message speaks of.
+    signale(texte_reglages_modifies, chemin, Icone::Attention);
 }
 
 void Parametres::coche_mot_de_passe(bool coche)
@@ -567,10 +568,11 @@ void Parametres::effacer()
                 continue;
             }
             // A colleague may have saved this exercise since the list was shown: their work
-            // is not deleted unseen.
+            // is not deleted unseen. A chosen row naming a file the listing does not take in
+            // was never read beyond its existence.
             const auto lu = m_lu_exercices.constFind(majuscules(fichier_de_ligne(entree)));
-            const ErreurFichier e =
-                supprime_si_inchange(chemin, lu != m_lu_exercices.cend() ? *lu : Empreinte());
+            const ErreurFichier e = supprime_si_inchange(
+                chemin, lu != m_lu_exercices.cend() ? *lu : Empreinte::etat(chemin));
             if (e == ErreurFichier::Modifie)
                 modifies.append(QDir::toNativeSeparators(resoudre(chemin)));
             else if (e != ErreurFichier::Aucune)

@@ -520,11 +520,12 @@ bool ChoixElv::ecrit(int i, const QString& nom, const QString& code)
     }
     if (e == ErreurFichier::Modifie) {
         // Another pupil may have taken this cell on another PC: their results are filed
-        // under it, so the name typed here must not replace theirs.
+        // under it, so the name typed here must not replace theirs. The grid shows the class
+        // as it is now while the message speaks of it.
+        relit_grille();
         m_ctx.dialogues.message(m_ctx.libelle(texte_case_modifiee) + u"\r\n\r\n"_s +
                                     QDir::toNativeSeparators(m_liste_courante),
                                 m_ctx.libelle(800), Icone::Attention, Boutons::Ok);
-        relit_grille();
         return false;
     }
     if (e == ErreurFichier::Occupe)
