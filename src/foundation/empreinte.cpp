@@ -39,8 +39,10 @@ Empreinte Empreinte::lue(const QString& chemin, qint64 taille_max)
 
 Empreinte Empreinte::etat(const QString& chemin)
 {
+    // The name as given first: listings hand names over as spelled on disk. A lookup
+    // without regard to case only when that fails.
     struct stat etat {};
-    if (!etat_natif(resoudre(chemin), etat))
+    if (!etat_natif(chemin, etat) && !etat_natif(resoudre(chemin), etat))
         return {};
     Empreinte e;
     e.m_genre = Genre::Etat;
