@@ -8,7 +8,7 @@
 #include "foundation/fichiers.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
-#include "results/ensemble.h"
+#include "results/vue_ensemble.h"
 #include "results/messages.h"
 #include "results/textes_vue.h"
 #include "settings/parametres.h"
@@ -407,7 +407,7 @@ void ChoixElv::vue_classe()
         if (!autorise(m_ctx, m_ctx.libelle(textes_vue::question)))
             return;
         m_noms->hide();
-        Ensemble ensemble(m_ctx, this);
+        VueEnsemble ensemble(m_ctx, this);
         // Files that could not be read are named before the table, which leaves them out.
         if (const QString avis = ensemble.avertissements(); !avis.isEmpty())
             m_ctx.dialogues.message(avis, m_ctx.libelle(textes_vue::titre), Icone::Attention,

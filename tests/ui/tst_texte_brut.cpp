@@ -11,7 +11,7 @@
 #include "results/bilan.h"
 #include "results/bilanjr.h"
 #include "results/classe_test.h"
-#include "results/ensemble.h"
+#include "results/vue_ensemble.h"
 #include "signin/ouvrir.h"
 #include "support/modal.h"
 #include "support/octets.h"
@@ -189,7 +189,7 @@ private slots:
         test::ContexteTest t;
         c.demarre(t);
         t.g.nom_classe = nom;
-        Ensemble vue(t.ctx);
+        VueEnsemble vue(t.ctx);
         QVERIFY(etiquette(&vue, u"Etiqu_lignes"_s)->text().contains(nom));
         QVERIFY(etiquette(&vue, u"Etiqu_classe"_s)->text().endsWith(nom));
         QCOMPARE(etiquette_balisee(&vue), QString());

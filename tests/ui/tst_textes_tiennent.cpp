@@ -3,7 +3,7 @@
 #include "editor/ouvre.h"
 #include "foundation/demarrage.h"
 #include "results/classe_test.h"
-#include "results/ensemble.h"
+#include "results/vue_ensemble.h"
 #include "settings/parametres.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -110,7 +110,7 @@ private slots:
         test::ContexteTest t;
         c.demarre(t);
         t.g.nom_classe = u"CM1"_s;
-        Ensemble w(t.ctx);
+        VueEnsemble w(t.ctx);
         w.show();
         QCOMPARE(texte_coupe(&w), QString());
         // The longest heading of the lines: a title of 45 characters and a long name.

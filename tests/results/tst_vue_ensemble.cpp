@@ -1,8 +1,8 @@
 #include "classe_test.h"
 
-#include "results/ensemble.h"
 #include "results/modele_ensemble.h"
 #include "results/tableau_vue.h"
+#include "results/vue_ensemble.h"
 #include "signin/choix_elv.h"
 #include "support/accessibles.h"
 #include "support/modal.h"
@@ -45,11 +45,11 @@ double contraste(const QColor& a, const QColor& b)
 } // namespace
 
 // The class overview, through its real controls, and the way to it from the sign-in screen.
-class TestEnsemble final : public QObject {
+class TestVueEnsemble final : public QObject {
     Q_OBJECT
     std::unique_ptr<test::ClasseTest> m_classe;
     std::unique_ptr<test::ContexteTest> m_t;
-    std::unique_ptr<Ensemble> m_e;
+    std::unique_ptr<VueEnsemble> m_e;
 
     test::ContexteTest& t() { return *m_t; }
     template <typename T = QWidget> T* trouve(const QString& nom) const
@@ -71,7 +71,7 @@ class TestEnsemble final : public QObject {
     }
     void ouvre()
     {
-        m_e = std::make_unique<Ensemble>(t().ctx);
+        m_e = std::make_unique<VueEnsemble>(t().ctx);
         m_e->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_e.get()));
     }
@@ -331,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEnsemble)
-#include "tst_ensemble.moc"
+QTEST_MAIN(TestVueEnsemble)
+#include "tst_vue_ensemble.moc"

@@ -28,11 +28,11 @@ class TitreOmbre;
 // exercise, read from the results files when the screen opens. A cell chosen by a click or
 // the arrows shows its lines below; the table and all the class's lines can be exported
 // as CSV files for a spreadsheet. It writes nothing in the class's files.
-class Ensemble final : public QDialog {
+class VueEnsemble final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Ensemble)
+    Q_DISABLE_COPY_MOVE(VueEnsemble)
 public:
-    explicit Ensemble(Contexte& ctx, QWidget* parent = nullptr);
+    explicit VueEnsemble(Contexte& ctx, QWidget* parent = nullptr);
 
     const VueClasse& vue() const { return m_vue; }
     // What could not be read, for the one who opens the screen; "" when all was read.

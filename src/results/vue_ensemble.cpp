@@ -1,4 +1,4 @@
-#include "results/ensemble.h"
+#include "results/vue_ensemble.h"
 
 #include "foundation/contexte.h"
 #include "results/csv.h"
@@ -156,7 +156,7 @@ VueClasse lit_vue(const Contexte& ctx)
 
 } // namespace
 
-Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
+VueEnsemble::VueEnsemble(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_ctx(ctx)
     , m_vue(lit_vue(ctx))
@@ -300,7 +300,7 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     m_lignes->installEventFilter(this);
     connect(m_grille->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { montre_case(index); });
-    connect(m_grille, &QAbstractItemView::activated, this, &Ensemble::va_aux_lignes);
+    connect(m_grille, &QAbstractItemView::activated, this, &VueEnsemble::va_aux_lignes);
 
     // Places: full screen, the panel centred at the results screen's height, the title
     // above it.
@@ -319,31 +319,31 @@ Ensemble::Ensemble(Contexte& ctx, QWidget* parent)
     m_grille->setFocus();
 }
 
-QString Ensemble::avertissements() const
+QString VueEnsemble::avertissements() const
 {
     return avertissements_vue(m_vue, m_ctx.textes);
 }
 
-TableauVue Ensemble::contenu_imprimable() const
+TableauVue VueEnsemble::contenu_imprimable() const
 {
     return tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe,
                        format_csv(m_ctx.g.langue).decimale);
 }
 
-void Ensemble::showEvent(QShowEvent* e)
+void VueEnsemble::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     m_grille->setFocus();
 }
 
-bool Ensemble::eventFilter(QObject* objet, QEvent* e)
+bool VueEnsemble::eventFilter(QObject* objet, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && (objet == m_grille || objet == m_lignes))
         annonce_courant(static_cast<QAbstractItemView*>(objet));
     return QDialog::eventFilter(objet, e);
 }
 
-void Ensemble::montre_case(const QModelIndex& index)
+void VueEnsemble::montre_case(const QModelIndex& index)
 {
     m_lignes->clear();
     if (!index.isValid()) {
@@ -377,7 +377,7 @@ void Ensemble::montre_case(const QModelIndex& index)
     }
 }
 
-void Ensemble::va_aux_lignes(const QModelIndex& index)
+void VueEnsemble::va_aux_lignes(const QModelIndex& index)
 {
     montre_case(index);
     if (m_lignes->count() == 0)
@@ -386,7 +386,7 @@ void Ensemble::va_aux_lignes(const QModelIndex& index)
     m_lignes->setCurrentRow(m_lignes->count() - 1);
 }
 
-QString Ensemble::chemin_propose(int texte) const
+QString VueEnsemble::chemin_propose(int texte) const
 {
     // The folder of the last export, or the teacher's documents, or at least their home.
     QString dossier = dernier_dossier();
@@ -399,7 +399,7 @@ QString Ensemble::chemin_propose(int texte) const
     return QDir(dossier).filePath(nom + u".csv"_s);
 }
 
-void Ensemble::exporte(bool lignes)
+void VueEnsemble::exporte(bool lignes)
 {
     const QString chemin =
         m_ctx.dialogues.fichier_a_ecrire(m_ctx.libelle(textes_vue::titre_enregistrer),
@@ -433,7 +433,7 @@ void Ensemble::exporte(bool lignes)
     }
 }
 
-bool Ensemble::touche(QKeyEvent* e)
+bool VueEnsemble::touche(QKeyEvent* e)
 {
     const int k = e->key();
     if (k == Qt::Key_Escape) {
