@@ -37,14 +37,6 @@ constexpr double hauteur_support = 5775;
 constexpr double haut_trier = 660;
 constexpr double hauteur_trier = 495;
 
-QFont police_liste()
-{
-    QFont f = ui::police(u"Courier New"_s, 8.25);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 // A label used as a command, as the results screen draws them.
 ui::EtiquetteBouton* commande(QWidget* parent, const QString& nom, const QString& texte,
                               double gauche)
@@ -88,7 +80,7 @@ Bilan::Bilan(Contexte& ctx, QWidget* parent)
     connect(m_quitter, &ui::EtiquetteBouton::clique, this, &Bilan::quitte);
 
     m_libelle = ui::etiquette(m_support, u"Etiqu_libellé"_s, 150, 900, 8895, 255);
-    m_libelle->setFont(police_liste());
+    m_libelle->setFont(ui::police_fixe(8.25));
     m_libelle->setFrameShape(QFrame::Box);
     m_libelle->setFrameShadow(QFrame::Plain);
     m_libelle->setLineWidth(1);
@@ -120,7 +112,7 @@ Bilan::Bilan(Contexte& ctx, QWidget* parent)
     m_liste->setObjectName(u"liste_bilan"_s);
     m_liste->setAccessibleName(ctx.libelle(313));
     ui::place(m_liste, 120, 1140, 8955, 3810);
-    m_liste->setFont(police_liste());
+    m_liste->setFont(ui::police_fixe(8.25));
     m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_liste->setUniformItemSizes(true);
     m_liste->setTextElideMode(Qt::ElideNone);

@@ -57,14 +57,6 @@ QFont police_grille()
     return ui::police(u"Arial"_s, 8.25);
 }
 
-QFont police_liste()
-{
-    QFont f = ui::police(u"Courier New"_s, 8.25);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 // Paints each cell in the colour of its kind, never in the selection's colour, which would
 // hide it; the current cell gets a black ring, and the board's black and yellow ring while
 // the grid has the keyboard.
@@ -250,13 +242,13 @@ VueEnsemble::VueEnsemble(Contexte& ctx, QWidget* parent)
     m_titre_lignes->setFont(ui::police(u"Arial"_s, 8.25, true));
     ui::encre(m_titre_lignes, ui::couleur_console(1));
     m_libelle = ui::etiquette(m_support, u"Etiqu_libellé"_s, 120, 5900, 8160, 255);
-    m_libelle->setFont(police_liste());
+    m_libelle->setFont(ui::police_fixe(8.25));
     m_libelle->setText(ctx.libelle(830));
     m_libelle->setFrameShape(QFrame::Box);
     ui::encre(m_libelle, ui::couleur_console(1));
     m_lignes = new QListWidget(m_support);
     m_lignes->setObjectName(u"liste_lignes"_s);
-    m_lignes->setFont(police_liste());
+    m_lignes->setFont(ui::police_fixe(8.25));
     m_lignes->setTextElideMode(Qt::ElideNone);
     m_lignes->setUniformItemSizes(true);
     ui::fond(m_lignes, QColor(192, 192, 192));

@@ -56,14 +56,6 @@ constexpr int texte_exercices_modifies = 636; // exercises changed since, so not
 
 const QColor bleu_fonce(0, 0, 128);
 
-QFont police_liste()
-{
-    QFont f = ui::police(u"Courier New"_s, 8.25);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 QFont police_sans(double points = 8.25)
 {
     return ui::police(u"MS Sans Serif"_s, points);
@@ -99,7 +91,7 @@ QListWidget* liste(QWidget* parent, const QString& nom, double haut)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(nom);
-    l->setFont(police_liste());
+    l->setFont(ui::police_fixe(8.25));
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->setUniformItemSizes(true);
     l->setTextElideMode(Qt::ElideNone);

@@ -34,6 +34,14 @@ QString symbole(int code)
     }
 }
 
+QFont police_fixe(double points)
+{
+    QFont f = police(u"Courier New"_s, points);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
 QFont police_symboles(double points, bool gras)
 {
     return police(u"DejaVu Sans"_s, points, gras);

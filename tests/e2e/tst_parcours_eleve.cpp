@@ -18,21 +18,7 @@ using namespace vek;
 using test::controle;
 using test::indice;
 using test::lie_la_page;
-
-namespace {
-
-// A left and a right item of the page that are not partners.
-QPair<int, int> mauvaise_paire(const Plateau& p)
-{
-    for (int g = 0; g < Plateau::rangs; ++g)
-        for (int d = 0; d < Plateau::rangs; ++d)
-            if (p.pointg_visible(g) && p.pointd_visible(d) &&
-                !p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d)))
-                return {g, d};
-    return {-1, -1};
-}
-
-} // namespace
+using test::mauvaise_paire;
 
 // First start, a pupil signs in, starts the only exercise of the class list, links every
 // pair and quits: the results file holds the line the board showed.

@@ -23,19 +23,9 @@ using namespace Qt::StringLiterals;
 using namespace vek;
 using test::controle;
 using test::indice;
+using test::mauvaise_paire;
 
 namespace {
-
-// A left and a right item of the page that are not partners.
-QPair<int, int> mauvaise_paire(const Plateau& p)
-{
-    for (int g = 0; g < Plateau::rangs; ++g)
-        for (int d = 0; d < Plateau::rangs; ++d)
-            if (p.pointg_visible(g) && p.pointd_visible(d) &&
-                !p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d)))
-                return {g, d};
-    return {-1, -1};
-}
 
 struct Partie {
     int eleve;    // the cell on the sign-in grid

@@ -12,6 +12,16 @@ QString indice(const char* nom, int i)
     return QLatin1StringView(nom) + u'(' + QString::number(i) + u')';
 }
 
+QPair<int, int> mauvaise_paire(const Plateau& p)
+{
+    for (int g = 0; g < Plateau::rangs; ++g)
+        for (int d = 0; d < Plateau::rangs; ++d)
+            if (p.pointg_visible(g) && p.pointd_visible(d) &&
+                !p.lignes_page().contains(p.texte_gauche(g) + u'|' + p.texte_droit(d)))
+                return {g, d};
+    return {-1, -1};
+}
+
 void lie_la_page(Exercice* board)
 {
     const Plateau& p = board->plateau();
