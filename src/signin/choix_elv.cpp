@@ -406,8 +406,15 @@ void ChoixElv::vue_classe()
         termine_action();
         if (!autorise(m_ctx, m_ctx.libelle(textes_vue::question)))
             return;
-        m_noms->hide();
         VueEnsemble ensemble(m_ctx, this);
+        if (!ensemble.vue().classe_trouvee()) {
+            // The roster is gone or unreadable since the class was shown.
+            m_ctx.dialogues.message(m_ctx.libelle(textes_vue::classe_absente) + u' ' +
+                                        deux_chiffres(m_ctx.g.classe_courante),
+                                    m_ctx.libelle(textes_vue::titre), Icone::Erreur, Boutons::Ok);
+            return;
+        }
+        m_noms->hide();
         // Files that could not be read are named before the table, which leaves them out.
         if (const QString avis = ensemble.avertissements(); !avis.isEmpty())
             m_ctx.dialogues.message(avis, m_ctx.libelle(textes_vue::titre), Icone::Attention,

@@ -328,6 +328,14 @@ private slots:
         QCOMPARE(s.dialogues.questions.size(), 1);
         QCOMPARE(s.dialogues.questions[0].icone, Icone::Attention);
         QVERIFY(s.dialogues.questions[0].texte.contains(u"EXO_0001.DAT (Hugo) : 1"_s));
+
+        // A roster gone since the class was shown: said, and nothing opens.
+        QVERIFY(QFile::remove(m_classe->d.ecole() + u"/_groupes/GROUPE00.DAT"_s));
+        s.dialogues.saisies = {u"chat"_s};
+        ouvre_vue(); // an overview opened here would wait for a key that never comes
+        QCOMPARE(s.dialogues.questions.size(), 2);
+        QCOMPARE(s.dialogues.questions[1].texte, u"Cette classe n'existe pas : 00"_s);
+        QVERIFY(w.support_noms()->isVisible());
     }
 };
 
