@@ -7,7 +7,9 @@
 #include "support/accessibles.h"
 #include "support/modal.h"
 #include "support/octets.h"
+#include "ui/echelle.h"
 #include "ui/etiquette_bouton.h"
+#include "ui/titre_ombre.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -117,6 +119,33 @@ private slots:
         QCOMPARE(m->index(4, 2).data().toString(), u"\u2013"_s);
         QCOMPARE(m->index(5, 1).data().toString(), u"1"_s);
         QCOMPARE(trouve<QLabel>(u"Etiqu_classe"_s)->text(), u"Vue de la classe : CM1"_s);
+    }
+
+    // The layout is made for 800 x 600 and grows with a wider screen; every control stays
+    // inside its panel and the panel inside the screen.
+    void every_control_fits_the_screen_data()
+    {
+        QTest::addColumn<QSizeF>("ecran");
+        QTest::addRow("800 x 600") << QSizeF(12000, 9000);
+        QTest::addRow("1024 x 768") << QSizeF(15360, 11520);
+        QTest::addRow("1920 x 1080 at zoom 1.8") << QSizeF(16000, 9000);
+        QTest::addRow("2560 x 1080") << QSizeF(38400, 16200);
+    }
+    void every_control_fits_the_screen()
+    {
+        QFETCH(QSizeF, ecran);
+        t().ecran.taille_twips = ecran;
+        ouvre();
+        const QRect fenetre = m_e->rect();
+        QVERIFY(fenetre.contains(m_e->support_vue()->geometry()));
+        QVERIFY(fenetre.contains(m_e->support_titre()->geometry()));
+        for (const QWidget* w :
+             m_e->support_vue()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                QVERIFY2(m_e->support_vue()->rect().contains(w->geometry()),
+                         qPrintable(w->objectName()));
+        // A wider screen shows more exercises side by side.
+        QVERIFY(grille()->width() >= ui::px(11160));
     }
 
     void every_kind_of_cell_has_its_symbol_and_readable_colours()
