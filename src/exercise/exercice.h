@@ -69,7 +69,12 @@ private:
     void tic();
     void montre_aide();
     void quitte();
+    // Links found or wrong links would be lost by leaving without a record.
+    bool a_travaille() const;
     void echappe();
+    QString texte_ou(int numero, const char16_t* secours) const;
+    // The counts to note, for the message of a result that could not be kept.
+    QString releve() const;
     bool touche(QKeyEvent* e);
     enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
     // erreur says why the failed step failed (another PC holding the file, or else).
