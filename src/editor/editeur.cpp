@@ -39,6 +39,7 @@ constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
 constexpr int texte_ligne_mal_relue = 980; // a pair that would read back as something else
+constexpr int texte_barre_gauche = 663;    // a bar in a left item would move the pair's split
 
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
@@ -402,11 +403,17 @@ void Editeur::charge()
             return;
         }
         // A file that cannot be written is saved under its name in the exercise folder.
-        if (lecture_seule(reponse) != 0)
+        if (lecture_seule(reponse) != 0) {
+            const QString donne = reponse;
             reponse =
                 dossier_exercices(m_ctx.g, m_ctx.textes) + separateur() + nom_fichier(reponse);
+            // Given from elsewhere (the command line), it must not silently replace the
+            // exercise of that name.
+            m_remplacement_a_demander = resoudre(reponse) != resoudre(donne);
+        }
         legende(reponse);
     }
+    retient();
 }
 
 void Editeur::resizeEvent(QResizeEvent* e)
@@ -494,6 +501,31 @@ bool Editeur::lire_fichier_editeur(const QString& chemin, bool convertir)
     return true;
 }
 
+DocumentExercice Editeur::travail(bool& incomplete) const
+{
+    PagesEditeur::Colonne g;
+    PagesEditeur::Colonne d;
+    for (int i = 0; i < rangs; ++i) {
+        g[std::size_t(i)] = m_gauche[std::size_t(i)]->text();
+        d[std::size_t(i)] = m_droite[std::size_t(i)]->text();
+    }
+    DocumentExercice t = document();
+    t.pages = m_pages.avec_page_affichee(m_page, g, d, incomplete).brutes();
+    return t;
+}
+
+void Editeur::retient()
+{
+    bool incomplete = false;
+    m_reference = travail(incomplete);
+}
+
+bool Editeur::modifie() const
+{
+    bool incomplete = false;
+    return travail(incomplete) != m_reference || incomplete;
+}
+
 int Editeur::police() const
 {
     for (int i = 0; i < 3; ++i)
@@ -577,7 +609,8 @@ void Editeur::page_precedente()
 void Editeur::ouverture_fichier()
 {
     ranger_page();
-    const bool document = !m_pages.ligne(1, 1).isEmpty() && !m_titre->text().isEmpty();
+    // A pair anywhere can be saved: a title, or a first row, may come later.
+    const bool document = m_pages.contient_paire();
     m_enregistrer->setEnabled(document);
     m_enregistrer_sous->setEnabled(document);
 }
@@ -588,22 +621,29 @@ bool Editeur::demande_abandon()
                                    Boutons::OuiNonAnnuler) == Reponse::Oui;
 }
 
-void Editeur::nouveau()
+bool Editeur::abandon_accepte()
 {
-    if (m_pages.premiere_rangee_remplie() && !demande_abandon())
-        return;
+    return !modifie() || demande_abandon();
+}
+
+bool Editeur::nouveau()
+{
+    if (!abandon_accepte())
+        return false;
     m_ctx.hasard.amorce(m_ctx.horloge.secondes_minuit());
     const QString dossier = dossier_exercices(m_ctx.g, m_ctx.textes);
     m_ctx.g.reponse =
         dossier + separateur() + nouveau_nom(m_ctx.hasard, dossier, m_ctx.libelle(801));
+    m_remplacement_a_demander = false;
     legende(m_ctx.g.reponse);
     vider_editeur();
+    retient();
+    return true;
 }
 
 void Editeur::ouvrir()
 {
-    nouveau();
-    if (m_pages.premiere_rangee_remplie())
+    if (!nouveau())
         return;
     m_ctx.g.demande_fichier = u"1"_s;
     {
@@ -622,14 +662,16 @@ void Editeur::ouvrir()
     setWindowTitle(m_ctx.libelle(330) + u" : "_s +
                    majuscules(QDir::toNativeSeparators(courant.absolutePath())) + u'/' +
                    majuscules(nom));
-    if (!lire_fichier_editeur(m_ctx.g.reponse, convertir) && fichier_existe(m_ctx.g.reponse))
+    if (lire_fichier_editeur(m_ctx.g.reponse, convertir))
+        retient();
+    else if (fichier_existe(m_ctx.g.reponse))
         nouveau(); // never the save target of a file that could not be read
 }
 
 void Editeur::importer()
 {
-    nouveau();
-    if (m_pages.premiere_rangee_remplie())
+    // What is imported is not saved yet: closing asks, as for typed work.
+    if (!nouveau())
         return;
     // Any value but "1" asks the dialog for an import.
     m_ctx.g.demande_fichier.clear();
@@ -647,9 +689,21 @@ void Editeur::importer()
 
 void Editeur::enregistrer()
 {
+    // Saving takes the page shown, also when a shortcut saves without the menu opening.
+    ranger_page();
     const QString cible = m_ctx.g.reponse;
     if (lecture_seule(cible) == -1) {
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
+        return;
+    }
+    // The file would read the bar as the pair's split and move it: the teacher changes it.
+    if (const auto barre = m_pages.barre_a_gauche()) {
+        const auto [page, rang] = *barre;
+        m_ctx.dialogues.message(m_ctx.libelle(texte_barre_gauche) + u"\r\n"_s + m_ctx.libelle(964) +
+                                    u' ' + QString::number(page) + u", "_s + m_ctx.libelle(966) +
+                                    u' ' + QString::number(rang) + u"\r\n"_s +
+                                    PagesEditeur::cote_a_cote(m_pages.ligne(rang, page)).first,
+                                m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return;
     }
     const DocumentExercice d = document();
@@ -663,8 +717,13 @@ void Editeur::enregistrer()
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return;
     }
+    if (!remplacement_accepte(cible))
+        return;
     switch (ecrit_exercice(cible, d)) {
-    case ErreurFichier::Aucune: return;
+    case ErreurFichier::Aucune:
+        m_remplacement_a_demander = false;
+        retient();
+        return;
     case ErreurFichier::LectureSeule:
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
         return;
@@ -692,6 +751,8 @@ void Editeur::enregistrer_sous()
         if (!fichier_existe(reponse) ||
             m_ctx.dialogues.message(reponse + u' ' + m_ctx.libelle(342), m_ctx.libelle(330),
                                     Icone::Erreur, Boutons::OuiNonAnnuler) == Reponse::Oui) {
+            // The new name's question is answered: none stands for the former target.
+            m_remplacement_a_demander = false;
             enregistrer();
             legende(reponse);
             return;
@@ -700,11 +761,40 @@ void Editeur::enregistrer_sous()
     reponse = gardee;
 }
 
+bool Editeur::remplacement_accepte(const QString& cible)
+{
+    if (!m_remplacement_a_demander || !fichier_existe(cible))
+        return true;
+    return m_ctx.dialogues.message(
+               QDir::toNativeSeparators(resoudre(cible)) + u' ' + m_ctx.libelle(342),
+               m_ctx.libelle(330), Icone::Erreur, Boutons::OuiNonAnnuler) == Reponse::Oui;
+}
+
 void Editeur::quitter()
 {
-    if (m_titre->isEnabled() && m_pages.premiere_rangee_remplie() && !demande_abandon())
+    // In view mode nothing can have changed.
+    if (m_titre->isEnabled() && !abandon_accepte())
         return;
     done(QDialog::Accepted);
+}
+
+void Editeur::reject()
+{
+    if (m_titre->isEnabled() && !abandon_accepte())
+        return;
+    QDialog::reject();
+}
+
+QString Editeur::texte_aide() const
+{
+    // The raw text keeps the help's non-breaking spaces, which the plain text would turn
+    // into spaces; its paragraph marks become the file's line breaks.
+    QString t = m_aide->document()->toRawText();
+    for (QChar& c : t)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xfdd0) ||
+            c == QChar(0xfdd1))
+            c = u'\n';
+    return t.replace(u'\n', u"\r\n"_s);
 }
 
 DocumentExercice Editeur::document() const
@@ -713,7 +803,7 @@ DocumentExercice Editeur::document() const
     d.titre = m_titre->text();
     d.pages = m_pages.exercice();
     d.consigne = m_consigne->text();
-    d.aide = m_aide->toPlainText().replace(u'\n', u"\r\n"_s);
+    d.aide = texte_aide();
     d.police = police();
     d.gras = gras();
     d.taille = taille();
