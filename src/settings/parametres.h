@@ -3,6 +3,7 @@
 #include "foundation/seams.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -44,6 +45,11 @@ public:
     bool ecrire_parametres();
     bool ecrire_liste_classe();
 
+    // Something differs from the class files as read or last written by this screen.
+    bool non_enregistre() const;
+    // Esc and the window's close: changes are saved, dropped or kept open on a question.
+    void reject() override;
+
 private:
     void ajouter();
     void retirer();
@@ -63,12 +69,20 @@ private:
     QString chemin_exercice(const QString& entree) const;
     QString chemin_parametres() const;
     QString chemin_liste() const;
+    // What ecrire_parametres and ecrire_liste_classe would write now.
+    QStringList contenu_parametres() const;
+    QStringList contenu_liste() const;
+    // False, once said with the two texts, when the name of one of these exercises' files
+    // holds a character that the family's files cannot hold.
+    bool noms_tenables(const QStringList& choisies, int texte, int conseil);
     // A message naming the file or folder that failed.
     void signale(int numero, const QString& chemin, Icone icone);
 
     Contexte& m_ctx;
     std::function<void()> m_ouvre_editeur;
     bool m_dossier_signale = false;
+    QStringList m_parametres_enregistres;
+    QStringList m_liste_enregistree;
 
     ui::EtiquetteBouton* m_imprimer;
     ui::EtiquetteBouton* m_imprimer_selection;
