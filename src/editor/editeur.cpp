@@ -186,7 +186,8 @@ void Editeur::construit()
     m_etiqu_page = etiquette(m_support, u"Etiqu_page"_s, 780, 180, 375, 315);
     m_etiqu_page->setFont(ui::police(u"Arial"_s, 12, true));
     m_etiqu_page->setAlignment(Qt::AlignCenter);
-    ui::encre(m_etiqu_page, QColor(255, 0, 0));
+    // Dark red: the designed bright red on the grey panel is hard to read (2.2:1).
+    ui::encre(m_etiqu_page, ui::couleur_console(4));
     m_suivante = bouton_page(m_support, u"btn_pageSuivante"_s, 1140, 240, u"Page suivante"_s);
     connect(m_precedente, &QPushButton::clicked, this, &Editeur::page_precedente);
     connect(m_suivante, &QPushButton::clicked, this, &Editeur::page_suivante);

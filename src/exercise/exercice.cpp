@@ -150,7 +150,9 @@ void Exercice::construit()
 
     m_score = new QWidget(m_exo);
     m_score->setObjectName(u"support_score"_s);
-    ui::fond(m_score, QColor(128, 128, 128));
+    // A darker grey than the designed 128: white headings and cyan counts on it read at
+    // 4.5:1 or better, which that grey allowed none of (the help count 1.7:1).
+    ui::fond(m_score, QColor(51, 51, 51));
     ui::place(m_score, 120, 120, 9135, 615);
     trait(m_score, u"Ligne1"_s, {ui::px(120), ui::px(300), ui::px(9000) - ui::px(120), 1});
     for (int k = 0; k < int(x_separations.size()); ++k) {
