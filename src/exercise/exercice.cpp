@@ -585,6 +585,16 @@ void Exercice::echappe()
     reject();
 }
 
+void Exercice::closeEvent(QCloseEvent* e)
+{
+    if (!isVisible()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    echappe();
+}
+
 bool Exercice::touche(QKeyEvent* e)
 {
     const int k = e->key();

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
+    // The desktop's close (Alt+F4) leaves as Esc does, question included.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // An item or its point: which column, which row.

@@ -700,18 +700,27 @@ private slots:
     void escape_after_a_link_asks_first_data()
     {
         QTest::addColumn<bool>("juste");
-        QTest::addRow("a link found") << true;
-        QTest::addRow("a wrong link") << false;
+        QTest::addColumn<bool>("echap"); // Esc, or the window's close
+        QTest::addRow("a link found, Esc") << true << true;
+        QTest::addRow("a wrong link, Esc") << false << true;
+        QTest::addRow("a link found, the window's close") << true << false;
     }
     void escape_after_a_link_asks_first()
     {
         QFETCH(bool, juste);
+        QFETCH(bool, echap);
         Ecole e;
         auto w = e.ouvre();
         lie(*w, u"la vache"_s, juste ? u"le veau"_s : u"le poussin"_s);
         tic(*w, 3);
+        const auto sort = [&] {
+            if (echap)
+                touche(*w, Qt::Key_Escape);
+            else
+                w->close();
+        };
         e.t.dialogues.reponses = {Reponse::Non};
-        touche(*w, Qt::Key_Escape);
+        sort();
         QCOMPARE(e.t.dialogues.questions.size(), 1);
         const auto& question = e.t.dialogues.questions[0];
         QVERIFY(!e.t.textes.libelle(660).isEmpty());
@@ -726,7 +735,7 @@ private slots:
         QCOMPARE(bil(*w, 7), u"3"_s);
         lie(*w, u"la poule"_s, u"le poussin"_s);
         e.t.dialogues.reponses = {Reponse::Oui};
-        touche(*w, Qt::Key_Escape);
+        sort();
         QVERIFY(!w->isVisible());
         QCOMPARE(w->result(), int(QDialog::Rejected));
         QVERIFY(!e.d.existe(resultats));
