@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/pages_editeur.h"
+#include "foundation/empreinte.h"
 
 #include <QDialog>
 #include <QHash>
@@ -50,8 +51,9 @@ public:
     // Empty document, default fonts, empty boxes, page 1; the page clipboard stays.
     void vider_editeur();
     // Reads an exercise file into the editor; a file that cannot be read changes nothing.
-    // With convertir the file is an old list in the OEM code page.
-    bool lire_fichier_editeur(const QString& chemin, bool convertir);
+    // With convertir the file is an old list in the OEM code page. With lue, what was read is
+    // kept there: the save target's, which Save checks the file against.
+    bool lire_fichier_editeur(const QString& chemin, bool convertir, Empreinte* lue = nullptr);
 
     // The Font menu's choices, applied to the 24 entry boxes only.
     void police_choisie(int i);
@@ -102,6 +104,10 @@ private:
     // Save onto a file of the exercise folder that stands in for one that could not be
     // written: replacing it is asked once, as Save as asks.
     bool remplacement_accepte(const QString& cible);
+    // Writes the document over the save target. When another PC saved, deleted or created
+    // that file since this editor read it (or chose its name), the teacher is asked first;
+    // No writes nothing and gives Modifie.
+    ErreurFichier ecrit_sans_ecraser(const QString& cible, const DocumentExercice& d);
     bool lecture_seule_refusee();
     QString texte_aide() const;
     DocumentExercice document() const;
@@ -132,6 +138,7 @@ private:
     DocumentExercice m_reference;
     bool m_remplacement_a_demander = false;
     QHash<const QLineEdit*, qsizetype> m_selections;
+    Empreinte m_lu; // the save target as this editor read or last wrote it; absent for New
 
     QMenuBar* m_menus = nullptr;
     QMenu* m_menu_fichier = nullptr;

@@ -49,13 +49,16 @@ constexpr int texte_illisible = 933;      // printed in place of an unreadable e
 constexpr int texte_document = 934;       // the printed document could not be written
 constexpr int texte_non_enregistre = 935; // a class file could not be written
 constexpr int texte_voir_mot_de_passe = 936;
-constexpr int texte_non_supprime = 937;   // an exercise file could not be deleted
-constexpr int texte_sans_programme = 981; // no program opens the printed list
-constexpr int question_fermeture = 662;   // closing with changes that are not saved
-constexpr int texte_nom_liste = 664;      // a chosen file's name the class list cannot hold
-constexpr int conseil_nom_liste = 665;    // ... take it out of the class or rename it
-constexpr int texte_nom_imprime = 669;    // a file's name the printed document cannot hold
-constexpr int conseil_nom_imprime = 670;  // ... rename it
+constexpr int texte_non_supprime = 937;       // an exercise file could not be deleted
+constexpr int texte_sans_programme = 981;     // no program opens the printed list
+constexpr int texte_reglages_modifies = 630;  // another PC changed a class file since
+constexpr int texte_parametres_seuls = 635;   // only the parameter file could be saved
+constexpr int texte_exercices_modifies = 636; // exercises changed since, so not deleted
+constexpr int question_fermeture = 662;       // closing with changes that are not saved
+constexpr int texte_nom_liste = 664;          // a chosen file's name the class list cannot hold
+constexpr int conseil_nom_liste = 665;        // ... take it out of the class or rename it
+constexpr int texte_nom_imprime = 669;        // a file's name the printed document cannot hold
+constexpr int conseil_nom_imprime = 670;      // ... rename it
 
 const QColor bleu_fonce(0, 0, 128);
 
@@ -370,9 +373,8 @@ QStringList Parametres::contenu_parametres() const
 
 QStringList Parametres::contenu_liste() const
 {
-    return QStringList{QString::number(m_coche_son->isChecked() ? 1 : 0) +
-                       QString::number(m_coche_impression->isChecked() ? 1 : 0)} +
-           entrees(m_retenus);
+    return lignes_liste_classe(m_coche_son->isChecked() ? 1 : 0,
+                               m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
 }
 
 bool Parametres::non_enregistre() const
@@ -418,18 +420,19 @@ QString Parametres::chemin_liste() const
 
 void Parametres::lire_parametres()
 {
-    const ParametresClasse p =
-        lit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, m_ctx.textes);
+    const ParametresClasse p = lit_parametres_classe(
+        m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, m_ctx.textes, &m_lu.parametres);
     m_nom->setText(p.nom);
     m_mot_de_passe->setText(p.mot_de_passe);
     m_coche_mot_de_passe->setChecked(p.mode_mot_de_passe != 0);
     coche_mot_de_passe(p.mode_mot_de_passe != 0);
     m_coche_codes->setChecked(p.mode_mot_de_passe == 2);
+    m_parametres_enregistres = contenu_parametres();
 }
 
 void Parametres::lire_liste_classe()
 {
-    const auto liste = lit_liste_classe(chemin_liste(), dossier());
+    const auto liste = lit_liste_classe(chemin_liste(), dossier(), &m_lu.liste);
     if (!liste)
         return;
     m_retenus->clear();
@@ -440,6 +443,7 @@ void Parametres::lire_liste_classe()
     QStringList lignes = liste->lignes;
     trie_entrees(lignes);
     m_retenus->addItems(lignes);
+    m_liste_enregistree = contenu_liste();
 }
 
 void Parametres::remplir_source()
@@ -447,8 +451,9 @@ void Parametres::remplir_source()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_source->clear();
     ui::laisse_peindre(this);
-    const Reserve reserve = reserve_exercices(dossier(), m_ctx.libelle(808), entrees(m_retenus));
+    Reserve reserve = reserve_exercices(dossier(), m_ctx.libelle(808), entrees(m_retenus));
     m_source->addItems(reserve.entrees);
+    m_lu_exercices = std::move(reserve.etats);
     ui::laisse_peindre(this);
     QApplication::restoreOverrideCursor();
     // Said once per opening: the pool is empty because the folder itself is missing.
@@ -471,20 +476,26 @@ void Parametres::compter_listes()
     m_retenus->setAccessibleName(m_etiqu_retenus->text());
 }
 
-bool Parametres::ecrire_parametres()
+bool Parametres::ecrire_reglages()
 {
-    const bool avec = m_coche_mot_de_passe->isChecked();
-    const QStringList lignes =
-        lignes_parametres(m_ctx.textes, m_ctx.g.classe_courante, m_nom->text(),
-                          avec ? std::optional(m_mot_de_passe->text()) : std::nullopt,
-                          avec && m_coche_codes->isChecked());
-    const ErreurFichier erreur =
-        ecrit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, lignes);
-    if (erreur != ErreurFichier::Aucune)
-        signale(message_ecriture(erreur), chemin_parametres(), Icone::Erreur);
+    const QStringList parametres = contenu_parametres();
+    const QStringList liste = contenu_liste();
+    const Ensemble r =
+        enregistre_reglages(chemin_parametres(), parametres, chemin_liste(), liste, m_lu);
+    if (r.erreur == ErreurFichier::Aucune) {
+        m_parametres_enregistres = parametres;
+        m_liste_enregistree = liste;
+        return true;
+    }
+    const QString chemin =
+        r.fichier == fichier_parametres_classe ? chemin_parametres() : chemin_liste();
+    if (r.erreur == ErreurFichier::Modifie)
+        refuse_modifie(chemin);
+    else if (!r.defait)
+        signale(texte_parametres_seuls, chemin, Icone::Erreur);
     else
-        m_parametres_enregistres = contenu_parametres();
-    return erreur == ErreurFichier::Aucune;
+        signale(message_ecriture(r.erreur), chemin, Icone::Erreur);
+    return false;
 }
 
 bool Parametres::ecrire_liste_classe()
@@ -493,12 +504,29 @@ bool Parametres::ecrire_liste_classe()
         return false;
     const ErreurFichier erreur =
         ecrit_liste_classe(chemin_liste(), m_coche_son->isChecked() ? 1 : 0,
-                           m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
-    if (erreur != ErreurFichier::Aucune)
+                           m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus), m_lu.liste);
+    if (erreur == ErreurFichier::Modifie)
+        refuse_modifie(chemin_liste());
+    else if (erreur != ErreurFichier::Aucune)
         signale(message_ecriture(erreur), chemin_liste(), Icone::Erreur);
     else
         m_liste_enregistree = contenu_liste();
     return erreur == ErreurFichier::Aucune;
+}
+
+void Parametres::refuse_modifie(const QString& chemin)
+{
+    if (!m_lu.parametres.tient(chemin_parametres()))
+        lire_parametres();
+    // From the state of a fresh opening, so that a list gone since shows as gone.
+    m_retenus->clear();
+    m_coche_son->setChecked(true);
+    m_coche_impression->setChecked(true);
+    lire_liste_classe();
+    remplir_source();
+    compter_listes();
+    // Said over the screen as it is now, which the message speaks of.
+    signale(texte_reglages_modifies, chemin, Icone::Attention);
 }
 
 void Parametres::coche_mot_de_passe(bool coche)
@@ -579,10 +607,12 @@ void Parametres::effacer()
         if (m_ctx.dialogues.message(question, m_ctx.libelle(240), Icone::Attention,
                                     Boutons::OuiNonAnnuler) != Reponse::Oui)
             return;
+        QStringList modifies;
         for (int i = 0; i < m_source->count(); ++i) {
             if (!m_source->item(i)->isSelected())
                 continue;
-            const QString chemin = chemin_exercice(m_source->item(i)->text());
+            const QString entree = m_source->item(i)->text();
+            const QString chemin = chemin_exercice(entree);
             const int etat = lecture_seule(chemin);
             if (etat == 2)
                 continue; // already gone
@@ -592,11 +622,24 @@ void Parametres::effacer()
                 m_ctx.dialogues.message(texte, m_ctx.libelle(240), Icone::Erreur, Boutons::Ok);
                 continue;
             }
-            if (!supprime_fichier(chemin))
-                signale(texte_non_supprime, chemin, Icone::Erreur);
+            // A colleague may have saved this exercise since the list was shown: their work
+            // is not deleted unseen. A chosen row naming a file the listing does not take in
+            // was never read beyond its existence.
+            const auto lu = m_lu_exercices.constFind(majuscules(fichier_de_ligne(entree)));
+            const ErreurFichier e = supprime_si_inchange(
+                chemin, lu != m_lu_exercices.cend() ? *lu : Empreinte::etat(chemin));
+            if (e == ErreurFichier::Modifie)
+                modifies.append(QDir::toNativeSeparators(resoudre(chemin)));
+            else if (e != ErreurFichier::Aucune)
+                signale(e == ErreurFichier::Occupe ? messages::fichier_occupe : texte_non_supprime,
+                        chemin, Icone::Erreur);
         }
         remplir_source();
         compter_listes();
+        if (!modifies.isEmpty())
+            m_ctx.dialogues.message(m_ctx.libelle(texte_exercices_modifies) + u"\r\n\r\n"_s +
+                                        modifies.join(u"\r\n"_s),
+                                    m_ctx.libelle(240), Icone::Attention, Boutons::Ok);
     });
 }
 
@@ -657,8 +700,8 @@ void Parametres::enregistre_et_ferme()
         // written.
         if (!noms_tenables(entrees(m_retenus), texte_nom_liste, conseil_nom_liste))
             return;
-        // A file that could not be written keeps the screen open: nothing was saved.
-        if (!ecrire_parametres() || !ecrire_liste_classe())
+        // A save that could not be made keeps the screen open.
+        if (!ecrire_reglages())
             return;
         accept();
     });
