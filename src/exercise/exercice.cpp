@@ -573,9 +573,8 @@ void Exercice::echappe()
     m_chrono->stop();
     // An untouched board closes at once; links made would be lost, so the pupil is asked.
     // The time spent reading the question is not counted.
-    if (a_travaille() &&
-        m_ctx.dialogues.message(m_ctx.libelle(question_sans_resultat), m_ctx.libelle(800),
-                                Icone::Question, Boutons::OuiNon) != Reponse::Oui) {
+    if (a_travaille() && m_ctx.dialogues.question_prudente(m_ctx.libelle(question_sans_resultat),
+                                                           m_ctx.libelle(800)) != Reponse::Oui) {
         if (en_marche)
             m_chrono->start();
         return;

@@ -755,8 +755,8 @@ int ChoixElv::conseil_case(int i) const
 bool ChoixElv::fin_confirmee()
 {
     // One stray key or click must not end the program for the whole classroom PC.
-    if (m_ctx.dialogues.message(m_ctx.libelle(question_fin), m_ctx.libelle(800), Icone::Question,
-                                Boutons::OuiNon) != Reponse::Oui)
+    if (m_ctx.dialogues.question_prudente(m_ctx.libelle(question_fin), m_ctx.libelle(800)) !=
+        Reponse::Oui)
         return false;
     if (fichier_existe(m_ctx.g.chemin_bilan + u"bilan.rtf"_s)) {
         BilanJr journal(m_ctx, this);
