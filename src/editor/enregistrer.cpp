@@ -34,18 +34,29 @@ constexpr int longueur_max_nom = 255;
 const QString permis = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890_."_s;
 
 // What reaches the name box by other ways than typing (the context menu's paste) keeps the
-// same rule: capitals, digits, "_" and "." only.
+// same rule: capitals, digits, "_" and "." only, and no name grows past twelve characters.
+// A longer name put in whole (from the list) can still be shortened.
 class NomFichier final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit NomFichier(QLineEdit* boite)
+        : QValidator(boite)
+    {
+        connect(boite, &QLineEdit::textChanged, this,
+                [this](const QString& texte) { m_longueur = texte.size(); });
+    }
     State validate(QString& texte, int&) const override
     {
         texte = majuscules(texte);
         for (QChar c : texte)
             if (!permis.contains(c))
                 return Invalid;
+        if (texte.size() > longueur_nom && texte.size() > m_longueur)
+            return Invalid;
         return Acceptable;
     }
+
+private:
+    qsizetype m_longueur = 0; // the box's text as last accepted
 };
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, double x)
@@ -182,8 +193,7 @@ bool Enregistrer::touche(QKeyEvent* e)
         e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return true;
     if (m_nom->hasFocus()) {
-        if (m_nom->text().size() - m_nom->selectedText().size() < longueur_nom)
-            m_nom->insert(haut);
+        m_nom->insert(haut);
         return true;
     }
     return false;

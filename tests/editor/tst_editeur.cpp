@@ -941,6 +941,10 @@ private slots:
             QCOMPARE(nom->text(), u"MS_1"_s);
             tape(nom, u".vekabcdefg"_s);
             QCOMPARE(nom->text(), u"MS_1.VEKABCD"_s); // the 13th is refused
+            // Also when the keys reach the box while another control has the focus.
+            d->findChild<QListWidget*>(u"liste_fichiers"_s)->setFocus();
+            tape(nom, u"e"_s);
+            QCOMPARE(nom->text(), u"MS_1.VEKABCD"_s);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Backspace);
@@ -1057,6 +1061,12 @@ private slots:
                               liste->visualItemRect(trouves[0]).center());
             auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
             QCOMPARE(nom->text(), u"ANIMAUX_FERME.VEK"_s);
+            // Longer than what may be typed, it can still be shortened.
+            nom->setFocus();
+            nom->end(false);
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QCOMPARE(nom->text(), u"ANIMAUX_FERME.VE"_s);
+            nom->setText(u"ANIMAUX_FERME.VEK"_s);
             QTest::keyClick(nom, Qt::Key_Return);
         });
         a.t.dialogues.reponses = {Reponse::Oui};
