@@ -1016,10 +1016,8 @@ private slots:
         QTest::addColumn<QString>("fichier");
         QTest::addRow("a sentence loses its blanks")
             << u"Cris des animaux"_s << u"CRISDESANIMA.VEK"_s;
+        // The other shapes of a name: tst_pages_editeur, a_typed_name_gets_the_exercise_extension.
         QTest::addRow("a short name") << u"cris"_s << u"CRIS.VEK"_s;
-        QTest::addRow("a name ending with a dot") << u"cris."_s << u"CRIS.VEK"_s;
-        QTest::addRow("the extension typed") << u"cris.vek"_s << u"CRIS.VEK"_s;
-        QTest::addRow("another extension") << u"cris.txt"_s << u"CRIS.TXT.VEK"_s;
     }
     void save_as_gives_a_typed_name_the_exercise_extension()
     {

@@ -59,6 +59,29 @@ void expose(QWidget& w)
         qWarning("%s is not shown", qPrintable(w.objectName()));
 }
 
+// Shows the dialog, hands it to verifie, and again after each change of state; then closes
+// it.
+void parcourt(QDialog& w, const Verifie& verifie, const QList<std::function<void()>>& etats = {})
+{
+    expose(w);
+    verifie(w);
+    for (const auto& etat : etats) {
+        etat();
+        verifie(w);
+    }
+    w.done(QDialog::Rejected);
+}
+
+// Selects a row of the window's list (its first list when unnamed).
+std::function<void()> choisit(QWidget& w, int rang, const QString& liste = {})
+{
+    return [&w, rang, liste] {
+        auto* l = liste.isEmpty() ? w.findChild<QListWidget*>() : w.findChild<QListWidget*>(liste);
+        if (l && rang < l->count())
+            l->item(rang)->setSelected(true);
+    };
+}
+
 // Runs verifie on the next modal window, which ouvre opens, then closes it.
 void sur_modal(const Verifie& verifie, const std::function<void()>& ouvre)
 {
@@ -100,14 +123,14 @@ void plateau(const Verifie& verifie)
     e.t.g.reponse = e.d.chemin(u"EXO/ANIMAUX.VEK"_s);
     e.t.g.nom_eleve = u"Léa"_s;
     Exercice w(e.t.ctx);
-    expose(w);
     // A help view counted, a link made: every column of the score bar shows a number.
-    if (auto* aide = w.findChild<QPushButton*>(u"btn_aide"_s); aide && aide->isVisible())
-        sur_modal(verifie, [aide] { aide->click(); });
-    verifie(w);
-    lie_la_page(&w);
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie,
+             {[&] {
+                  if (auto* aide = w.findChild<QPushButton*>(u"btn_aide"_s);
+                      aide && aide->isVisible())
+                      sur_modal(verifie, [aide] { aide->click(); });
+              },
+              [&] { lie_la_page(&w); }});
 }
 
 // The message of a result that could not be kept, as the program shows it over the board.
@@ -143,22 +166,14 @@ void choix_exercice(const Verifie& verifie)
     Ouvrir w(e.t.ctx);
     w.remplit({rangee(u"Les animaux et leurs petits"_s, u"ANIMAUX.VEK"_s),
                rangee(u"Le masculin et le féminin"_s, u"FEMININ.VEK"_s)});
-    expose(w);
-    verifie(w);
-    if (auto* l = w.findChild<QListWidget*>(); l && l->count() > 0) {
-        l->setCurrentRow(0);
-        verifie(w);
-    }
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie, {choisit(w, 0)});
 }
 
 void accueil(const Verifie& verifie)
 {
     Ecole e;
     Splash w(e.t.ctx);
-    expose(w);
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie);
 }
 
 void resultats(const Verifie& verifie)
@@ -171,13 +186,7 @@ void resultats(const Verifie& verifie)
         "09-03-02|Les animaux et leurs petits                  |   5|   5|   1|   2| 143|\r\n"
         "09-03-03|Le masculin et le f\xe9minin                    |  12|   9|   0|   4| 301|\r\n");
     Bilan w(e.t.ctx);
-    expose(w);
-    verifie(w);
-    if (auto* l = w.findChild<QListWidget*>(); l && l->count() > 0) {
-        l->item(0)->setSelected(true);
-        verifie(w);
-    }
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie, {choisit(w, 0)});
 }
 
 void journal(const Verifie& verifie)
@@ -185,9 +194,7 @@ void journal(const Verifie& verifie)
     Ecole e;
     e.d.ecrit(u"_bilan/BILAN.RTF"_s, "{\\rtf1\r\n");
     BilanJr w(e.t.ctx);
-    expose(w);
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie);
 }
 
 void reglages(const Verifie& verifie)
@@ -198,14 +205,9 @@ void reglages(const Verifie& verifie)
     e.d.ecrit(u"_bilan/EXO_00.LST"_s,
               "11\r\nLes animaux et leurs petits                  ANIMAUX.VEK\r\n");
     Parametres w(e.t.ctx);
-    expose(w);
-    survole(w.findChild<QWidget*>(u"btn_nouveau"_s));
-    verifie(w);
-    if (auto* l = w.findChild<QListWidget*>(u"Liste_source"_s); l && l->count() > 1) {
-        l->item(1)->setSelected(true);
-        verifie(w);
-    }
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie,
+             {[&] { survole(w.findChild<QWidget*>(u"btn_nouveau"_s)); },
+              choisit(w, 1, u"Liste_source"_s)});
 }
 
 void editeur(const Verifie& verifie)
@@ -214,16 +216,14 @@ void editeur(const Verifie& verifie)
     const auto retour = qScopeGuard([c = QDir::currentPath()] { QDir::setCurrent(c); });
     e.t.g.reponse = u"1"_s + e.d.chemin(u"EXO/ANIMAUX.VEK"_s);
     Editeur w(e.t.ctx);
-    expose(w);
-    verifie(w);
     // The help panel and the three keyboards of special characters.
-    if (auto* coche = w.findChild<QCheckBox*>(u"Coche_aide"_s))
-        coche->setChecked(true);
-    for (const char* clavier : {"btn_allemand", "btn_espagnol", "btn_français"})
-        if (auto* a = w.findChild<QAction*>(QString::fromUtf8(clavier)))
-            a->trigger();
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie, {[&] {
+                 if (auto* coche = w.findChild<QCheckBox*>(u"Coche_aide"_s))
+                     coche->setChecked(true);
+                 for (const char* clavier : {"btn_allemand", "btn_espagnol", "btn_français"})
+                     if (auto* a = w.findChild<QAction*>(QString::fromUtf8(clavier)))
+                         a->trigger();
+             }});
 }
 
 void consultation(const Verifie& verifie)
@@ -231,9 +231,7 @@ void consultation(const Verifie& verifie)
     Ecole e;
     e.t.g.reponse = u"0"_s + e.d.chemin(u"EXO/ANIMAUX.VEK"_s);
     Editeur w(e.t.ctx);
-    expose(w);
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie);
 }
 
 void dialogues_fichiers(const Verifie& verifie)
@@ -243,15 +241,11 @@ void dialogues_fichiers(const Verifie& verifie)
     e.t.g.demande_fichier = u"1"_s;
     {
         Ouvre w(e.t.ctx);
-        expose(w);
-        verifie(w);
-        w.done(QDialog::Rejected);
+        parcourt(w, verifie);
     }
     e.t.g.reponse = e.d.chemin(u"EXO/ANIMAUX.VEK"_s);
     Enregistrer w(e.t.ctx);
-    expose(w);
-    verifie(w);
-    w.done(QDialog::Rejected);
+    parcourt(w, verifie);
 }
 
 void fenetre_aide(const Verifie& verifie)
