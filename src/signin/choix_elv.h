@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,9 @@ public:
     // The class overview behind the class password (its control, or F7).
     void vue_classe();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void choisit_classe(int n);
     void classe_precedente();
@@ -83,6 +87,9 @@ private:
     void quitte();
     void a_propos();
     bool touche(QKeyEvent* e);
+    // Yes to the quit question, then the print-log dialog when the log exists.
+    bool fin_confirmee();
+    bool m_fin_acceptee = false; // the quit question was answered Yes
 
     Contexte& m_ctx;
     ui::TitreOmbre* m_titre;
