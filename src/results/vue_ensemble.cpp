@@ -57,9 +57,8 @@ QFont police_grille()
     return ui::police(u"Arial"_s, 8.25);
 }
 
-// Paints each cell in the colour of its kind, never in the selection's colour, which would
-// hide it; the current cell gets a black ring, and the board's black and yellow ring while
-// the grid has the keyboard.
+// Paints each cell in the colour of its kind; the current cell gets a black ring, and the
+// board's black and yellow ring while the grid has the keyboard.
 class DelegueCase final : public QStyledItemDelegate {
 public:
     explicit DelegueCase(QTableView* grille)
@@ -191,8 +190,9 @@ VueEnsemble::VueEnsemble(Contexte& ctx, QWidget* parent)
     m_grille->setFont(police_grille());
     m_grille->setModel(m_modele);
     m_grille->setItemDelegate(new DelegueCase(m_grille));
-    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grille->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Nothing to select in a grid that only shows: the keyboard's cell is the current one,
+    // drawn with its ring, in its own colours (a selection's colours would hide its kind).
+    m_grille->setSelectionMode(QAbstractItemView::NoSelection);
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->setTabKeyNavigation(false); // Tab goes on to the lines and the buttons
     m_grille->setWordWrap(false);

@@ -8,6 +8,8 @@
 #include "foundation/demarrage.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
+#include "results/classe_test.h"
+#include "results/vue_ensemble.h"
 #include "settings/parametres.h"
 #include "signin/ouvrir.h"
 #include "signin/salle_test.h"
@@ -23,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -258,6 +261,25 @@ void fenetre_aide(const Verifie& verifie)
     sur_modal(verifie, [&] { aide.montre(&plateau); });
 }
 
+// The class overview: its first cell with its lines, a cell never tried, then the lines
+// taking the keyboard (a line selected) and a tip shown.
+void vue_classe(const Verifie& verifie)
+{
+    ClasseTest c;
+    ContexteTest t;
+    c.demarre(t);
+    t.g.nom_classe = u"CM1"_s;
+    VueEnsemble w(t.ctx);
+    auto* grille = w.findChild<QTableView*>(u"grille_classe"_s);
+    parcourt(w, verifie,
+             {[&] { grille->setCurrentIndex(grille->model()->index(2, 0)); },
+              [&] {
+                  grille->setCurrentIndex(grille->model()->index(0, 0));
+                  QTest::keyClick(grille, Qt::Key_Return);
+                  survole(w.findChild<QWidget*>(u"btn_exporter"_s));
+              }});
+}
+
 } // namespace
 
 QList<FenetreVek> fenetres_vek()
@@ -276,6 +298,7 @@ QList<FenetreVek> fenetres_vek()
         {u"editor"_s, editeur},
         {u"editor, view mode"_s, consultation},
         {u"open and save-as dialogs"_s, dialogues_fichiers},
+        {u"class overview"_s, vue_classe},
     };
 }
 
