@@ -5,6 +5,7 @@
 #include "results/vue_ensemble.h"
 #include "signin/choix_elv.h"
 #include "support/accessibles.h"
+#include "support/contraste.h"
 #include "support/modal.h"
 #include "support/octets.h"
 #include "ui/echelle.h"
@@ -22,29 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace vek;
-
-namespace {
-
-// The contrast ratio of two colours, as accessibility guidelines define it.
-double contraste(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto canal = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 // The class overview, through its real controls, and the way to it from the sign-in screen.
 class TestVueEnsemble final : public QObject {
@@ -158,16 +140,16 @@ private slots:
             symboles.insert(ModeleEnsemble::symbole(issue));
             couleurs.insert(ModeleEnsemble::couleur(issue).rgb());
             // Black text on each kind, and in the legend, reaches 4.5:1.
-            QVERIFY(contraste(ModeleEnsemble::couleur(issue), Qt::black) >= 4.5);
+            QVERIFY(test::rapport_contraste(ModeleEnsemble::couleur(issue), Qt::black) >= 4.5);
             const auto* legende = trouve<QLabel>(u"Etiqu_legende(%1)"_s.arg(i));
             QVERIFY(legende->text().startsWith(ModeleEnsemble::symbole(issue)));
             QVERIFY(legende->text().endsWith(texte_issue(issue, t().textes)));
-            QVERIFY(contraste(legende->palette().color(QPalette::Window),
-                              legende->palette().color(QPalette::WindowText)) >= 4.5);
+            QVERIFY(test::rapport_contraste(legende->palette().color(QPalette::Window),
+                                            legende->palette().color(QPalette::WindowText)) >= 4.5);
         }
         QCOMPARE(symboles.size(), nombre_issues);
         QCOMPARE(couleurs.size(), nombre_issues);
-        QVERIFY(contraste(ModeleEnsemble::couleur_total(), Qt::black) >= 4.5);
+        QVERIFY(test::rapport_contraste(ModeleEnsemble::couleur_total(), Qt::black) >= 4.5);
     }
 
     void a_cell_shows_its_lines_by_click_and_by_arrows()
