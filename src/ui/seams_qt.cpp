@@ -1,5 +1,6 @@
 #include "ui/seams_qt.h"
 
+#include "impression/rendu.h"
 #include "ui/boite_saisie.h"
 #include "ui/echelle.h"
 
@@ -8,7 +9,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -61,6 +65,27 @@ QString DialoguesQt::saisie(const QString& question, int longueur_max, bool masq
     return boite.demande(question, longueur_max, masque);
 }
 
+int DialoguesQt::choix(const QString& texte, const QString& titre, const QStringList& boutons)
+{
+    QMessageBox boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setText(texte);
+    boite.setIcon(QMessageBox::Question);
+    QList<QAbstractButton*> ordre;
+    for (const QString& b : boutons) {
+        QPushButton* bouton = boite.addButton(b, QMessageBox::AcceptRole);
+        bouton->setAccessibleName(b);
+        ordre.append(bouton);
+    }
+    boite.addButton(QMessageBox::Cancel);
+    if (!ordre.isEmpty())
+        boite.setDefaultButton(qobject_cast<QPushButton*>(ordre.front()));
+    boite.setEscapeButton(QMessageBox::Cancel);
+    boite.exec();
+    return int(ordre.indexOf(boite.clickedButton()));
+}
+
 SonQt::SonQt() = default;
 SonQt::~SonQt() = default;
 
@@ -94,6 +119,44 @@ bool BureauXdg::lance(const QString&, const QString& cible)
     // The target goes to the desktop as one URL: no shell ever parses it.
     const QUrl url = QFileInfo(cible).isAbsolute() ? QUrl::fromLocalFile(cible) : QUrl(cible);
     return QDesktopServices::openUrl(url);
+}
+
+IssueImpression ImprimanteQt::imprime(const DocumentImprime& document)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(document.titre);
+    imprimante.setCreator(u"vek"_s);
+    imprimante.setPageOrientation(document.paysage ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    QPrintDialog boite(&imprimante, QApplication::activeWindow());
+    boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                     QAbstractPrintDialog::PrintShowPageSize |
+                     QAbstractPrintDialog::PrintCollateCopies);
+    if (boite.exec() != QDialog::Accepted)
+        return IssueImpression::Annule;
+
+    // vek's margins, or the printer's own where it cannot print as close to the edge.
+    QPageLayout mise = imprimante.pageLayout();
+    mise.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = mise.minimumMargins();
+    const QMarginsF voulues = marges_usuelles();
+    mise.setMargins(
+        {std::max(voulues.left(), minimum.left()), std::max(voulues.top(), minimum.top()),
+         std::max(voulues.right(), minimum.right()), std::max(voulues.bottom(), minimum.bottom())});
+    imprimante.setPageLayout(mise);
+
+    const QPageRanges pages = imprimante.pageRanges();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool fait = imprime_sur(
+        document, imprimante, [&](int page) { return pages.isEmpty() || pages.contains(page); });
+    QGuiApplication::restoreOverrideCursor();
+    if (!fait || imprimante.printerState() == QPrinter::Error)
+        return IssueImpression::Echec;
+    // A PDF counts as saved once it is there.
+    if (imprimante.outputFormat() == QPrinter::PdfFormat &&
+        !QFileInfo(imprimante.outputFileName()).isFile())
+        return IssueImpression::Echec;
+    return IssueImpression::Imprime;
 }
 
 QSizeF EcranQt::taille() const

@@ -19,6 +19,7 @@ public:
     Reponse message(const QString& texte, const QString& titre, Icone icone,
                     Boutons boutons) override;
     QString saisie(const QString& question, int longueur_max, bool masque) override;
+    int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
 
 private:
     const TableLibelles& m_textes;
@@ -41,6 +42,13 @@ class BureauXdg final : public Bureau {
 public:
     bool programme_associe(const QString& fichier) const override;
     bool lance(const QString& fichier_type, const QString& cible) override;
+};
+
+// Qt's print dialog: the desktop's printers and "print to a PDF file". The document is laid
+// out after the dialog, on the paper and within the margins the chosen printer has.
+class ImprimanteQt final : public Imprimante {
+public:
+    IssueImpression imprime(const DocumentImprime& document) override;
 };
 
 class EcranQt final : public Ecran {
