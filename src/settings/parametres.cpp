@@ -1,10 +1,12 @@
 #include "settings/parametres.h"
 
 #include "editor/editeur.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "foundation/ouvertures.h"
+#include "impression/voie_impression.h"
 #include "results/journal.h"
 #include "results/messages.h"
 #include "settings/listes_exercices.h"
@@ -48,8 +50,12 @@ constexpr int texte_illisible = 933;      // printed in place of an unreadable e
 constexpr int texte_document = 934;       // the printed document could not be written
 constexpr int texte_non_enregistre = 935; // a class file could not be written
 constexpr int texte_voir_mot_de_passe = 936;
-constexpr int texte_non_supprime = 937;   // an exercise file could not be deleted
-constexpr int texte_sans_programme = 981; // no program opens the printed list
+constexpr int texte_non_supprime = 937;       // an exercise file could not be deleted
+constexpr int texte_sans_programme = 981;     // no program opens the printed list
+constexpr int texte_impression_echouee = 756; // the printer or the PDF file refused
+constexpr int texte_fiches = 767;             // the worksheets button
+constexpr int texte_conseil_fiches = 766;
+constexpr int texte_sans_exercice = 769; // no exercise selected in either list
 
 const QColor bleu_fonce(0, 0, 128);
 
@@ -68,14 +74,15 @@ QFont police_sans(double points = 8.25)
 
 // A label used as a command inside its rectangle.
 ui::EtiquetteBouton* commande(QWidget* parent, const QString& nom, const QString& forme,
-                              double gauche, double largeur_bouton, const QFont& police)
+                              double gauche, double largeur_bouton, const QFont& police,
+                              double haut = 120)
 {
-    ui::forme(parent, forme, gauche, 120, largeur_bouton, 375);
+    ui::forme(parent, forme, gauche, haut, largeur_bouton, 375);
     auto* b = new ui::EtiquetteBouton(nom, parent);
     b->setFont(police);
     b->setAlignment(Qt::AlignCenter);
     ui::transparent(b);
-    ui::place(b, gauche, 180, largeur_bouton, 315);
+    ui::place(b, gauche, haut + 60, largeur_bouton, 315);
     return b;
 }
 
@@ -238,6 +245,8 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     m_retirer->setAccessibleName(ctx.libelle(266));
 
     m_retenus = liste(this, u"Liste_retenus"_s, 3150);
+    // Worksheets read both lists: the button stands under them, on the left.
+    m_fiches = commande(this, u"Btn_Fiches"_s, u"Forme9"_s, 300, 1875, arial, 4890);
 
     m_coche_impression = coche(this, u"Coche_impression"_s, 2220, 4980, 255, 195, ctx.libelle(267));
     m_etiqu_impression =
@@ -293,6 +302,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     m_conseils->ajoute(m_effacer, 344);
     m_conseils->ajoute(m_imprimer, 271);
     m_conseils->ajoute(m_imprimer_selection, 272);
+    m_conseils->ajoute(m_fiches, texte_conseil_fiches);
     m_conseils->ajoute(m_source, 259);
     m_conseils->ajoute(m_source->viewport(), 259);
     m_conseils->ajoute(m_retenus, 260);
@@ -314,6 +324,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     connect(m_imprimer, &ui::EtiquetteBouton::clique, this, &Parametres::imprimer);
     connect(m_imprimer_selection, &ui::EtiquetteBouton::clique, this,
             &Parametres::imprimer_selection);
+    connect(m_fiches, &ui::EtiquetteBouton::clique, this, &Parametres::imprimer_fiches);
     connect(m_source, &QListWidget::itemDoubleClicked, this, &Parametres::modifie);
     connect(m_retenus, &QListWidget::itemDoubleClicked, this, &Parametres::consulte);
     connect(m_coche_mot_de_passe, &QCheckBox::toggled, this, &Parametres::coche_mot_de_passe);
@@ -333,6 +344,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     legende(m_effacer, ctx.libelle(19));
     legende(m_imprimer, ctx.libelle(24));
     legende(m_imprimer_selection, ctx.libelle(23));
+    legende(m_fiches, ctx.libelle(texte_fiches));
     m_ok->setAccessibleName(ctx.libelle(245));
     m_coche_impression->setChecked(true);
     m_coche_son->setChecked(true);
@@ -546,14 +558,8 @@ void Parametres::imprimer()
     // An empty pool prints nothing and changes nothing.
     if (m_source->count() == 0)
         return;
-    m_imprimer->en_action([this] {
-        Ouverture ouverture = Ouverture::Ouverte;
-        if (imprime_document(m_ctx, document_reserve(m_ctx.libelle(800), entrees(m_source)),
-                             &ouverture) != ErreurFichier::Aucune)
-            signale(texte_document, chemin_sortie(), Icone::Erreur);
-        else if (ouverture == Ouverture::SansProgramme)
-            signale(texte_sans_programme, chemin_sortie(), Icone::Information);
-    });
+    m_imprimer->en_action(
+        [this] { imprime_liste(document_reserve(m_ctx.libelle(800), entrees(m_source))); });
 }
 
 void Parametres::imprimer_selection()
@@ -569,15 +575,48 @@ void Parametres::imprimer_selection()
             if (m_source->item(i)->isSelected())
                 choisies.append(m_source->item(i)->text());
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Ouverture ouverture = Ouverture::Ouverte;
-        const ErreurFichier erreur = imprime_document(
-            m_ctx, document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible)),
-            &ouverture);
+        const QStringList lignes =
+            document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible));
         QApplication::restoreOverrideCursor();
-        if (erreur != ErreurFichier::Aucune)
+        imprime_liste(lignes);
+    });
+}
+
+void Parametres::imprime_liste(const QStringList& lignes_rtf)
+{
+    switch (choisit_voie(m_ctx, chemin_sortie(), m_ctx.libelle(240))) {
+    case Voie::Aucune: return;
+    case Voie::Vek:
+        if (m_ctx.imprimante.imprime(document_liste(lignes_rtf, m_ctx.libelle(800),
+                                                    m_ctx.libelle(964))) == IssueImpression::Echec)
+            m_ctx.dialogues.message(m_ctx.libelle(texte_impression_echouee), m_ctx.libelle(240),
+                                    Icone::Erreur, Boutons::Ok);
+        return;
+    case Voie::ProgrammeRtf: {
+        Ouverture ouverture = Ouverture::Ouverte;
+        if (imprime_document(m_ctx, lignes_rtf, &ouverture) != ErreurFichier::Aucune)
             signale(texte_document, chemin_sortie(), Icone::Erreur);
         else if (ouverture == Ouverture::SansProgramme)
             signale(texte_sans_programme, chemin_sortie(), Icone::Information);
+        return;
+    }
+    }
+}
+
+void Parametres::imprimer_fiches()
+{
+    m_fiches->en_action([this] {
+        QStringList chemins;
+        for (const QListWidget* l : {m_source, m_retenus})
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->isSelected())
+                    chemins.append(chemin_exercice(l->item(i)->text()));
+        if (chemins.isEmpty()) {
+            m_ctx.dialogues.message(m_ctx.libelle(texte_sans_exercice), m_ctx.libelle(240),
+                                    Icone::Information, Boutons::Ok);
+            return;
+        }
+        imprime_fiches(m_ctx, chemins, this);
     });
 }
 
