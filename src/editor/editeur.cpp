@@ -4,6 +4,7 @@
 #include "editor/enregistrer.h"
 #include "editor/nouveau_nom.h"
 #include "editor/ouvre.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/cp1252.h"
@@ -39,6 +40,7 @@ constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
 constexpr int texte_ligne_mal_relue = 980; // a pair that would read back as something else
+constexpr int texte_imprimer_fiche = 768;  // File menu: print worksheets
 
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
@@ -277,6 +279,7 @@ void Editeur::construit_menus()
     m_t1 = separation(m_menu_fichier, u"m_t1"_s);
     m_enregistrer = article(m_menu_fichier, u"Btn_Enregistrer"_s);
     m_enregistrer_sous = article(m_menu_fichier, u"Btn_Enregistrersous"_s);
+    m_imprimer_fiche = article(m_menu_fichier, u"btn_imprimerFiche"_s);
     m_t2 = separation(m_menu_fichier, u"m_t2"_s);
     m_quitter = article(m_menu_fichier, u"btn_Quitter"_s);
     connect(m_menu_fichier, &QMenu::aboutToShow, this, &Editeur::ouverture_fichier);
@@ -285,6 +288,7 @@ void Editeur::construit_menus()
     connect(m_importer, &QAction::triggered, this, &Editeur::importer);
     connect(m_enregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     connect(m_enregistrer_sous, &QAction::triggered, this, &Editeur::enregistrer_sous);
+    connect(m_imprimer_fiche, &QAction::triggered, this, &Editeur::imprimer_fiche);
     connect(m_quitter, &QAction::triggered, this, &Editeur::quitter);
 
     m_menu_edition = m_menus->addMenu(QString());
@@ -346,6 +350,7 @@ void Editeur::libeller_editeur()
         action->setText(m_ctx.libelle(n));
     m_espagnol->setText(m_ctx.libelle(375));
     m_francais->setText(m_ctx.libelle(376));
+    m_imprimer_fiche->setText(m_ctx.libelle(texte_imprimer_fiche));
     for (auto c :
          {ClaviersSpeciaux::Allemand, ClaviersSpeciaux::Espagnol, ClaviersSpeciaux::Francais})
         m_claviers->montre(c, false);
@@ -580,6 +585,8 @@ void Editeur::ouverture_fichier()
     const bool document = !m_pages.ligne(1, 1).isEmpty() && !m_titre->text().isEmpty();
     m_enregistrer->setEnabled(document);
     m_enregistrer_sous->setEnabled(document);
+    // A worksheet needs what Save needs; an exercise looked at is printed as it is on file.
+    m_imprimer_fiche->setEnabled(document || !m_titre->isEnabled());
 }
 
 bool Editeur::demande_abandon()
@@ -645,12 +652,12 @@ void Editeur::importer()
     lire_fichier_editeur(QDir::current().absoluteFilePath(demande), convertir);
 }
 
-void Editeur::enregistrer()
+bool Editeur::enregistrer()
 {
     const QString cible = m_ctx.g.reponse;
     if (lecture_seule(cible) == -1) {
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
     const DocumentExercice d = document();
     // A pair the file would read back as a setting or a page break would be lost at the next
@@ -661,23 +668,32 @@ void Editeur::enregistrer()
                                     u", "_s + m_ctx.libelle(966) + u' ' +
                                     QString::number(mal->rang) + u"\r\n"_s + mal->ligne,
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
     switch (ecrit_exercice(cible, d)) {
-    case ErreurFichier::Aucune: return;
+    case ErreurFichier::Aucune: return true;
     case ErreurFichier::LectureSeule:
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     case ErreurFichier::CaractereInvalide:
         m_ctx.dialogues.message(m_ctx.libelle(921) + u" « "_s + intenable(d).value_or(u'?') +
                                     u" »"_s,
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     default:
         m_ctx.dialogues.message(m_ctx.libelle(920) + u"\r\n"_s + cible, m_ctx.libelle(330),
                                 Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
+}
+
+void Editeur::imprimer_fiche()
+{
+    ranger_page();
+    // The sheet is what the board will show: the file, written first.
+    if (m_titre->isEnabled() && !enregistrer())
+        return;
+    imprime_fiches(m_ctx, {m_ctx.g.reponse}, this);
 }
 
 void Editeur::enregistrer_sous()

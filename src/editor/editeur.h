@@ -68,8 +68,11 @@ public:
     void nouveau();
     void ouvrir();
     void importer();
-    void enregistrer();
+    // True once the file is written.
+    bool enregistrer();
     void enregistrer_sous();
+    // Worksheets of the exercise, stored first when it can be changed here.
+    void imprimer_fiche();
     void quitter();
 
 protected:
@@ -118,6 +121,7 @@ private:
     QAction* m_importer = nullptr;
     QAction* m_enregistrer = nullptr;
     QAction* m_enregistrer_sous = nullptr;
+    QAction* m_imprimer_fiche = nullptr;
     QAction* m_quitter = nullptr;
     QAction* m_t1 = nullptr;
     QAction* m_t2 = nullptr;
