@@ -163,7 +163,7 @@ private:
         } else if (mot == u"uc"_s) {
             m_etat.saut_unicode = std::max(0, valeur);
         } else if (mot == u"u"_s) {
-            if (m_etat.destination == Destination::Texte)
+            if (m_etat.destination == Destination::Texte && avec_valeur && valeur != 0)
                 caractere(QChar(char16_t(valeur < 0 ? valeur + 65536 : valeur)));
             saute_remplacants();
         }

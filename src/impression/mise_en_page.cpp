@@ -240,6 +240,10 @@ public:
                 place(blocs, k);
             i = fin;
         }
+        // A last page break opens a page that nothing fills.
+        while (m_pages.size() > 1 && m_pages.last().textes.isEmpty() &&
+               m_pages.last().traits.isEmpty() && m_pages.last().points.isEmpty())
+            m_pages.removeLast();
         pieds(d);
         MiseEnPage m;
         m.zone = m_zone;
