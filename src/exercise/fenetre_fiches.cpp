@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -65,6 +66,9 @@ FenetreFiches::FenetreFiches(Contexte& ctx, quint32 melange, bool avec_aide, QWi
     m_melange = new QSpinBox(this);
     m_melange->setObjectName(u"saisie_melange"_s);
     m_melange->setAccessibleName(ctx.libelle(texte_melange));
+    // The box's own text field is what takes the keys: a screen reader names it too.
+    if (auto* saisie = m_melange->findChild<QLineEdit*>())
+        saisie->setAccessibleName(ctx.libelle(texte_melange));
     m_melange->setRange(0, int(melange_max));
     m_melange->setValue(int(std::min(melange, melange_max)));
     m_etiqu_melange->setBuddy(m_melange);

@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -121,6 +123,20 @@ bool BureauXdg::lance(const QString&, const QString& cible)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// A file name made of a document's title: what a file system refuses becomes "_".
+QString nom_de_fichier(const QString& titre)
+{
+    QString nom;
+    for (const QChar c : titre.left(80))
+        nom += c.isPrint() && !QStringView(u"/\\:*?\"<>|").contains(c) ? c : u'_';
+    nom = nom.trimmed();
+    return (nom.isEmpty() ? u"vek"_s : nom) + u".pdf"_s;
+}
+
+} // namespace
+
 IssueImpression ImprimanteQt::imprime(const DocumentImprime& document)
 {
     QPrinter imprimante(QPrinter::HighResolution);
@@ -128,6 +144,14 @@ IssueImpression ImprimanteQt::imprime(const DocumentImprime& document)
     imprimante.setCreator(u"vek"_s);
     imprimante.setPageOrientation(document.paysage ? QPageLayout::Landscape
                                                    : QPageLayout::Portrait);
+    // Without any printer the dialog offers a PDF file alone: it gets a name in the
+    // documents folder rather than a bare folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(dossier).isDir())
+            dossier = QDir::homePath();
+        imprimante.setOutputFileName(QDir(dossier).filePath(nom_de_fichier(document.titre)));
+    }
     QPrintDialog boite(&imprimante, QApplication::activeWindow());
     boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                      QAbstractPrintDialog::PrintShowPageSize |

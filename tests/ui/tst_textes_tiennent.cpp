@@ -1,6 +1,7 @@
 #include "editor/editeur.h"
 #include "editor/enregistrer.h"
 #include "editor/ouvre.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/demarrage.h"
 #include "settings/parametres.h"
 #include "support/contexte_test.h"
@@ -94,6 +95,19 @@ private slots:
         QDir().mkpath(t.g.chemin_groupes);
         d.ecrit(u"../_groupes/GROUPE00.PAR"_s, "Classe\r\n5ZSf\r\n 1 \r\n");
         Parametres w(t.ctx);
+        w.show();
+        QCOMPARE(texte_coupe(&w), QString());
+    }
+
+    void worksheet_window_data() { langues(); }
+    void worksheet_window()
+    {
+        QFETCH(QByteArray, reglage);
+        test::DeploiementTest d(true, true);
+        d.ecrit(u"ressourc/VEK.INI"_s, reglage);
+        test::ContexteTest t;
+        QVERIFY(demarre(t.g, t.textes, d.programme()) == EchecDemarrage::Aucun);
+        FenetreFiches w(t.ctx, 999999, true);
         w.show();
         QCOMPARE(texte_coupe(&w), QString());
     }
