@@ -100,11 +100,12 @@ DocumentImprime document_fiches(const QList<Fiche>& fiches, const TableLibelles&
             textes.libelle(texte_melange) + u' ' + QString::number(fiche.melange);
         if (!melanges.contains(melange))
             melanges.append(melange);
-        StyleTexte items{textes.libelle(377 + std::clamp(fiche.police, 0, 2)),
-                         Famille::SansEmpattement, 12, fiche.gras};
-        if (fiche.police == 1)
+        // The font the board gives the items: text 377, 378 or 379.
+        const int police = std::clamp(fiche.police, 0, 2);
+        StyleTexte items{textes.libelle(377 + police), Famille::SansEmpattement, 12, fiche.gras};
+        if (police == 1)
             items.famille = Famille::Empattement;
-        else if (fiche.police == 2)
+        else if (police == 2)
             items.famille = Famille::Fixe;
 
         for (const PageFiche& page : fiche.pages) {
