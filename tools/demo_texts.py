@@ -325,6 +325,27 @@ VEK = [
     (782, "Le fichier PDF ne peut pas être écrit :"),
     (783, "Il n'y a pas de bilans à imprimer :"),
     (784, "Le numéro de mélange (--graine) est un nombre de 0 à 999999."),
+    "Fichiers changes sur un autre ordinateur depuis leur lecture",
+    (630, "Les réglages de cette classe ont été modifiés sur un autre ordinateur depuis "
+          "l'ouverture de cet écran : rien n'a été enregistré, pour ne pas défaire ces "
+          "modifications./L'écran montre maintenant les réglages enregistrés ; refaites vos "
+          "changements si besoin, puis enregistrez de nouveau. Fichier modifié :"),
+    (631, "Cette case a été changée sur un autre ordinateur depuis l'affichage des prénoms : "
+          "rien n'a été enregistré./La grille montre maintenant les prénoms enregistrés."),
+    (632, "Cet exercice a été modifié sur un autre ordinateur depuis que vous l'avez ouvert./"
+          "Le remplacer par le vôtre ? Non : rien n'est enregistré ; « Enregistrer sous » "
+          "garde votre exercice sous un autre nom."),
+    (633, "Cet exercice a été supprimé sur un autre ordinateur depuis que vous l'avez ouvert./"
+          "L'enregistrer de nouveau ? Non : rien n'est enregistré."),
+    (634, "Un exercice de ce nom a été enregistré sur un autre ordinateur depuis que vous avez "
+          "commencé le vôtre./Le remplacer par le vôtre ? Non : rien n'est enregistré ; "
+          "« Enregistrer sous » garde votre exercice sous un autre nom."),
+    (635, "Seuls le nom et le mot de passe de la classe ont été enregistrés : les exercices "
+          "choisis et les options son et impression ne l'ont pas été, car le fichier "
+          "ci-dessous ne peut pas être écrit./Vérifiez qu'il n'est pas protégé en écriture."),
+    (636, "Ces exercices ont été modifiés sur un autre ordinateur depuis l'affichage de la "
+          "liste : ils n'ont pas été supprimés./La liste les montre maintenant tels qu'ils "
+          "sont ; vérifiez-les avant de recommencer."),
 ]
 
 # ---------------------------------------------------------------------------
@@ -622,6 +643,27 @@ EN = {
     782: "The PDF file cannot be written:",
     783: "There are no results waiting to be printed:",
     784: "The shuffle number (--graine) is a number from 0 to 999999.",
+    # Files changed on another computer since they were read
+    630: "The settings of this class were changed on another computer after this screen "
+         "opened, so nothing has been saved: saving would have undone those changes./The "
+         "screen now shows the saved settings; make your changes again if they are still "
+         "needed, then save again. File changed:",
+    631: "This name cell was changed on another computer after the names were shown, so "
+         "nothing has been saved./The grid now shows the names as they are saved.",
+    632: "This exercise was changed on another computer after you opened it./Replace it "
+         "with yours? No: nothing is saved; \"Save as\" keeps your exercise under another "
+         "name.",
+    633: "This exercise was deleted on another computer after you opened it./Save it "
+         "again? No: nothing is saved.",
+    634: "An exercise of this name was saved on another computer after you started yours./"
+         "Replace it with yours? No: nothing is saved; \"Save as\" keeps your exercise under "
+         "another name.",
+    635: "Only the class name and password have been saved: the chosen exercises and the "
+         "sound and printing options have not, because the file below cannot be written./"
+         "Check that it is not write-protected.",
+    636: "These exercises were changed on another computer after the list was shown, so "
+         "they have not been deleted./The list now shows them as they are; check them "
+         "before trying again.",
 }
 
 # English for the comment lines of the tables; a comment without one stays as it is.
@@ -680,6 +722,8 @@ COMMENTAIRES_EN = {
     "Explications de l'editeur": "Editor explanations",
     "Fichiers partages entre plusieurs ordinateurs, fichiers illisibles":
         "Files shared by several computers, unreadable files",
+    "Fichiers changes sur un autre ordinateur depuis leur lecture":
+        "Files changed on another computer since they were read",
 }
 
 # Texts that name files, folders or fonts: one class folder and one exercise folder serve
@@ -711,6 +755,7 @@ REQUIRED = sorted(set(
     + [925, 926, 927]  # pasting a list of pairs in the editor
     + list(range(740, 747)) + list(range(750, 757))  # printing by vek, worksheets
     + list(range(760, 771)) + list(range(780, 785))  # worksheet window, command line
+    + list(range(630, 637))  # files changed on another computer since they were read
 ))
 
 # ---------------------------------------------------------------------------
@@ -1486,7 +1531,8 @@ def check_tables(res):
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
                  882, 883, 884, 885, 900, 901, 902, 903, 920, 981, 930, 931, 934, 935, 940,
-                 753, 756}
+                 753, 756,
+                 630, 631, 632, 633, 634, 635, 636}
 
 
 def all_texts():

@@ -39,8 +39,11 @@ namespace {
 constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
-constexpr int texte_ligne_mal_relue = 980; // a pair that would read back as something else
-constexpr int texte_imprimer_fiche = 768;  // File menu: print worksheets
+constexpr int texte_ligne_mal_relue = 980;   // a pair that would read back as something else
+constexpr int texte_modifie_ailleurs = 632;  // the file was changed on another PC since
+constexpr int texte_supprime_ailleurs = 633; // the file was deleted on another PC since
+constexpr int texte_cree_ailleurs = 634;     // a file of that name was saved on another PC
+constexpr int texte_imprimer_fiche = 768;    // File menu: print worksheets
 
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
@@ -400,16 +403,19 @@ void Editeur::charge()
         }
     } else if (reponse.startsWith(u'1')) {
         reponse.remove(0, 1);
-        if (!lire_fichier_editeur(reponse, false) && fichier_existe(reponse)) {
+        m_lu = Empreinte();
+        if (!lire_fichier_editeur(reponse, false, &m_lu) && fichier_existe(reponse)) {
             // A file that is there but cannot be read must never be overwritten by a Save
             // of the empty document: the teacher gets a new exercise under a new name.
             nouveau();
             return;
         }
         // A file that cannot be written is saved under its name in the exercise folder.
-        if (lecture_seule(reponse) != 0)
+        if (lecture_seule(reponse) != 0) {
             reponse =
                 dossier_exercices(m_ctx.g, m_ctx.textes) + separateur() + nom_fichier(reponse);
+            m_lu = Empreinte::lue(reponse);
+        }
         legende(reponse);
     }
 }
@@ -473,9 +479,11 @@ void Editeur::vider_editeur()
     m_etiqu_page->setAccessibleName(m_ctx.libelle(964) + u' ' + m_etiqu_page->text());
 }
 
-bool Editeur::lire_fichier_editeur(const QString& chemin, bool convertir)
+bool Editeur::lire_fichier_editeur(const QString& chemin, bool convertir, Empreinte* lue)
 {
     const DocumentLu lu = vek::lire_fichier_editeur(chemin, convertir);
+    if (lue && lu.ok())
+        *lue = lu.lue;
     if (lu.erreur == ErreurFichier::Absent)
         return false;
     if (!lu.ok()) {
@@ -603,6 +611,7 @@ void Editeur::nouveau()
     const QString dossier = dossier_exercices(m_ctx.g, m_ctx.textes);
     m_ctx.g.reponse =
         dossier + separateur() + nouveau_nom(m_ctx.hasard, dossier, m_ctx.libelle(801));
+    m_lu = Empreinte(); // the name was chosen so that no file has it
     legende(m_ctx.g.reponse);
     vider_editeur();
 }
@@ -629,7 +638,8 @@ void Editeur::ouvrir()
     setWindowTitle(m_ctx.libelle(330) + u" : "_s +
                    majuscules(QDir::toNativeSeparators(courant.absolutePath())) + u'/' +
                    majuscules(nom));
-    if (!lire_fichier_editeur(m_ctx.g.reponse, convertir) && fichier_existe(m_ctx.g.reponse))
+    m_lu = Empreinte();
+    if (!lire_fichier_editeur(m_ctx.g.reponse, convertir, &m_lu) && fichier_existe(m_ctx.g.reponse))
         nouveau(); // never the save target of a file that could not be read
 }
 
@@ -670,8 +680,9 @@ bool Editeur::enregistrer()
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return false;
     }
-    switch (ecrit_exercice(cible, d)) {
+    switch (ecrit_sans_ecraser(cible, d)) {
     case ErreurFichier::Aucune: return true;
+    case ErreurFichier::Modifie: return false; // the teacher chose to keep the other PC's file
     case ErreurFichier::LectureSeule:
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
         return false;
@@ -696,6 +707,26 @@ void Editeur::imprimer_fiche()
     imprime_fiches(m_ctx, {m_ctx.g.reponse}, this);
 }
 
+ErreurFichier Editeur::ecrit_sans_ecraser(const QString& cible, const DocumentExercice& d)
+{
+    for (;;) {
+        const ErreurFichier e = ecrit_exercice(cible, d, m_lu);
+        if (e != ErreurFichier::Modifie)
+            return e;
+        // A colleague's exercise is replaced only when the teacher knows and says so; what
+        // they agree to replace is the file as it is now.
+        Empreinte maintenant = Empreinte::lue(cible);
+        const int texte = m_lu.absente()         ? texte_cree_ailleurs
+                          : maintenant.absente() ? texte_supprime_ailleurs
+                                                 : texte_modifie_ailleurs;
+        if (m_ctx.dialogues.message(
+                m_ctx.libelle(texte) + u"\r\n\r\n"_s + QDir::toNativeSeparators(resoudre(cible)),
+                m_ctx.libelle(330), Icone::Attention, Boutons::OuiNon) != Reponse::Oui)
+            return ErreurFichier::Modifie;
+        m_lu = std::move(maintenant);
+    }
+}
+
 void Editeur::enregistrer_sous()
 {
     const QString gardee = m_ctx.g.reponse;
@@ -705,6 +736,11 @@ void Editeur::enregistrer_sous()
     }
     QString& reponse = m_ctx.g.reponse;
     if (!reponse.isEmpty()) {
+        // Another file: what the teacher sees asked about (or finds absent) is what Save may
+        // replace. The same file keeps what this editor read of it.
+        const Empreinte gardee_lue = m_lu;
+        if (resoudre(reponse) != resoudre(gardee))
+            m_lu = Empreinte::lue(reponse);
         if (!fichier_existe(reponse) ||
             m_ctx.dialogues.message(reponse + u' ' + m_ctx.libelle(342), m_ctx.libelle(330),
                                     Icone::Erreur, Boutons::OuiNonAnnuler) == Reponse::Oui) {
@@ -712,6 +748,7 @@ void Editeur::enregistrer_sous()
             legende(reponse);
             return;
         }
+        m_lu = gardee_lue;
     }
     reponse = gardee;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/pages_editeur.h"
+#include "foundation/empreinte.h"
 
 #include <QDialog>
 
@@ -49,8 +50,9 @@ public:
     // Empty document, default fonts, empty boxes, page 1; the page clipboard stays.
     void vider_editeur();
     // Reads an exercise file into the editor; a file that cannot be read changes nothing.
-    // With convertir the file is an old list in the OEM code page.
-    bool lire_fichier_editeur(const QString& chemin, bool convertir);
+    // With convertir the file is an old list in the OEM code page. With lue, what was read is
+    // kept there: the save target's, which Save checks the file against.
+    bool lire_fichier_editeur(const QString& chemin, bool convertir, Empreinte* lue = nullptr);
 
     // The Font menu's choices, applied to the 24 entry boxes only.
     void police_choisie(int i);
@@ -87,6 +89,10 @@ private:
     void applique_police();
     void legende(const QString& chemin_affiche);
     bool demande_abandon();
+    // Writes the document over the save target. When another PC saved, deleted or created
+    // that file since this editor read it (or chose its name), the teacher is asked first;
+    // No writes nothing and gives Modifie.
+    ErreurFichier ecrit_sans_ecraser(const QString& cible, const DocumentExercice& d);
     bool lecture_seule_refusee();
     DocumentExercice document() const;
 
@@ -111,6 +117,7 @@ private:
     Contexte& m_ctx;
     PagesEditeur m_pages;
     int m_page = 1;
+    Empreinte m_lu; // the save target as this editor read or last wrote it; absent for New
 
     QMenuBar* m_menus = nullptr;
     QMenu* m_menu_fichier = nullptr;

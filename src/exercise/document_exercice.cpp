@@ -114,9 +114,10 @@ std::optional<LigneMalRelue> ligne_mal_relue(const DocumentExercice& document)
     return std::nullopt;
 }
 
-ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document)
+ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document,
+                             Empreinte& lue)
 {
-    return ecrit_lignes(chemin, lignes_exercice(document));
+    return remplace_lignes_si_inchange(chemin, lue, lignes_exercice(document));
 }
 
 QString separateur_importe(QString ligne)
@@ -193,20 +194,22 @@ DocumentExercice document_depuis_lignes(const QStringList& lignes)
 DocumentLu lire_fichier_editeur(const QString& chemin, bool convertir)
 {
     if (!fichier_existe(chemin))
-        return {ErreurFichier::Absent, {}};
-    const auto octets = lit_octets(chemin);
-    if (!octets)
-        return {ErreurFichier::TropGrand, {}};
+        return {ErreurFichier::Absent, {}, {}};
+    // One read gives the document and what a later Save checks the file against.
+    Empreinte lue = Empreinte::lue(chemin, taille_max_texte);
+    if (lue.genre() != Empreinte::Genre::Octets)
+        return {ErreurFichier::TropGrand, {}, lue};
+    const QByteArray& octets = lue.octets();
     QStringList lignes;
     if (convertir) {
-        for (QByteArrayView brute : decoupe_octets(*octets)) {
+        for (QByteArrayView brute : decoupe_octets(octets)) {
             const QString ligne = cp1252::depuis_oem(brute);
             lignes.append(lignes.isEmpty() ? ligne : separateur_importe(ligne));
         }
     } else {
-        lignes = decoupe_lignes(*octets);
+        lignes = decoupe_lignes(octets);
     }
-    return {ErreurFichier::Aucune, document_depuis_lignes(lignes)};
+    return {ErreurFichier::Aucune, document_depuis_lignes(lignes), std::move(lue)};
 }
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/empreinte.h"
 #include "foundation/fichiers.h"
 
 #include <QString>
@@ -68,8 +69,12 @@ struct LigneMalRelue {
     QString ligne;
 };
 std::optional<LigneMalRelue> ligne_mal_relue(const DocumentExercice& document);
-// Replaces the file whole; a read-only file is refused and left as it was.
-ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document);
+// Replaces the file whole when it still is what `lue` describes (what the editor read, or no
+// file for a new exercise): Modifie, with nothing written, when another PC saved, deleted or
+// created it since. A read-only file is refused and left as it was. On success `lue` holds
+// what was written.
+ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document,
+                             Empreinte& lue);
 
 // In a line of an old list, the first "\" (else the first "/") becomes "|".
 QString separateur_importe(QString ligne);
@@ -81,6 +86,7 @@ DocumentExercice document_depuis_lignes(const QStringList& lignes);
 struct DocumentLu {
     ErreurFichier erreur = ErreurFichier::Aucune;
     DocumentExercice document;
+    Empreinte lue; // the file as it was read
     bool ok() const { return erreur == ErreurFichier::Aucune; }
 };
 

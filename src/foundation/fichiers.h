@@ -20,6 +20,7 @@ enum class ErreurFichier {
     Ecriture,          // the system refused to create, write or replace it
     CaractereInvalide, // a character that Windows-1252 cannot hold
     Occupe,            // another computer kept the file's lock for the whole wait
+    Modifie,           // another computer changed the file since this screen read it
 };
 
 // The separator of this platform, which ends every folder variable.

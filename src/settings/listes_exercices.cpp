@@ -41,7 +41,7 @@ Reserve reserve_exercices(const QString& dossier_exercices, const QString& motif
     QSet<QString> choisies;
     for (const QString& ligne : retenus)
         choisies.insert(ligne.toCaseFolded());
-    const QStringList lignes = liste_exercices(dossier_exercices, motif);
+    const QStringList lignes = liste_exercices(dossier_exercices, motif, &reserve.etats);
     for (const QString& ligne : lignes)
         if (!choisies.contains(ligne.toCaseFolded()))
             reserve.entrees.append(ligne);

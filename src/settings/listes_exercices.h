@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/empreinte.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +19,9 @@ qsizetype rang_trie(const QStringList& entrees, const QString& entree);
 struct Reserve {
     QStringList entrees;         // sorted
     bool dossier_absent = false; // the exercise folder itself is missing
+    // The size and last change of every listed exercise file, chosen or not, by its name in
+    // capitals: a file changed on another PC since is not deleted from this list.
+    QHash<QString, Empreinte> etats;
 };
 
 // The row of every exercise of the folder that matches the pattern and whose row, as a

@@ -52,6 +52,9 @@ constexpr int texte_non_enregistre = 935; // a class file could not be written
 constexpr int texte_voir_mot_de_passe = 936;
 constexpr int texte_non_supprime = 937;       // an exercise file could not be deleted
 constexpr int texte_sans_programme = 981;     // no program opens the printed list
+constexpr int texte_reglages_modifies = 630;  // another PC changed a class file since
+constexpr int texte_parametres_seuls = 635;   // only the parameter file could be saved
+constexpr int texte_exercices_modifies = 636; // exercises changed since, so not deleted
 constexpr int texte_impression_echouee = 756; // the printer or the PDF file refused
 constexpr int texte_fiches = 767;             // the worksheets button
 constexpr int texte_conseil_fiches = 766;
@@ -377,8 +380,8 @@ QString Parametres::chemin_liste() const
 
 void Parametres::lire_parametres()
 {
-    const ParametresClasse p =
-        lit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, m_ctx.textes);
+    const ParametresClasse p = lit_parametres_classe(
+        m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, m_ctx.textes, &m_lu.parametres);
     m_nom->setText(p.nom);
     m_mot_de_passe->setText(p.mot_de_passe);
     m_coche_mot_de_passe->setChecked(p.mode_mot_de_passe != 0);
@@ -388,7 +391,7 @@ void Parametres::lire_parametres()
 
 void Parametres::lire_liste_classe()
 {
-    const auto liste = lit_liste_classe(chemin_liste(), dossier());
+    const auto liste = lit_liste_classe(chemin_liste(), dossier(), &m_lu.liste);
     if (!liste)
         return;
     m_retenus->clear();
@@ -406,8 +409,9 @@ void Parametres::remplir_source()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_source->clear();
     ui::laisse_peindre(this);
-    const Reserve reserve = reserve_exercices(dossier(), m_ctx.libelle(808), entrees(m_retenus));
+    Reserve reserve = reserve_exercices(dossier(), m_ctx.libelle(808), entrees(m_retenus));
     m_source->addItems(reserve.entrees);
+    m_lu_exercices = std::move(reserve.etats);
     ui::laisse_peindre(this);
     QApplication::restoreOverrideCursor();
     // Said once per opening: the pool is empty because the folder itself is missing.
@@ -430,28 +434,56 @@ void Parametres::compter_listes()
     m_retenus->setAccessibleName(m_etiqu_retenus->text());
 }
 
-bool Parametres::ecrire_parametres()
+bool Parametres::ecrire_reglages()
 {
     const bool avec = m_coche_mot_de_passe->isChecked();
-    const QStringList lignes =
+    const QStringList parametres =
         lignes_parametres(m_ctx.textes, m_ctx.g.classe_courante, m_nom->text(),
                           avec ? std::optional(m_mot_de_passe->text()) : std::nullopt,
                           avec && m_coche_codes->isChecked());
-    const ErreurFichier erreur =
-        ecrit_parametres_classe(m_ctx.g.chemin_groupes, m_ctx.g.classe_courante, lignes);
-    if (erreur != ErreurFichier::Aucune)
-        signale(message_ecriture(erreur), chemin_parametres(), Icone::Erreur);
-    return erreur == ErreurFichier::Aucune;
+    const QStringList liste =
+        lignes_liste_classe(m_coche_son->isChecked() ? 1 : 0,
+                            m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
+    const Ensemble r =
+        enregistre_reglages(chemin_parametres(), parametres, chemin_liste(), liste, m_lu);
+    if (r.erreur == ErreurFichier::Aucune)
+        return true;
+    const QString chemin =
+        r.fichier == fichier_parametres_classe ? chemin_parametres() : chemin_liste();
+    if (r.erreur == ErreurFichier::Modifie)
+        refuse_modifie(chemin);
+    else if (!r.defait)
+        signale(texte_parametres_seuls, chemin, Icone::Erreur);
+    else
+        signale(message_ecriture(r.erreur), chemin, Icone::Erreur);
+    return false;
 }
 
 bool Parametres::ecrire_liste_classe()
 {
     const ErreurFichier erreur =
         ecrit_liste_classe(chemin_liste(), m_coche_son->isChecked() ? 1 : 0,
-                           m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
-    if (erreur != ErreurFichier::Aucune)
+                           m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus), m_lu.liste);
+    if (erreur == ErreurFichier::Modifie)
+        refuse_modifie(chemin_liste());
+    else if (erreur != ErreurFichier::Aucune)
         signale(message_ecriture(erreur), chemin_liste(), Icone::Erreur);
     return erreur == ErreurFichier::Aucune;
+}
+
+void Parametres::refuse_modifie(const QString& chemin)
+{
+    if (!m_lu.parametres.tient(chemin_parametres()))
+        lire_parametres();
+    // From the state of a fresh opening, so that a list gone since shows as gone.
+    m_retenus->clear();
+    m_coche_son->setChecked(true);
+    m_coche_impression->setChecked(true);
+    lire_liste_classe();
+    remplir_source();
+    compter_listes();
+    // Said over the screen as it is now, which the message speaks of.
+    signale(texte_reglages_modifies, chemin, Icone::Attention);
 }
 
 void Parametres::coche_mot_de_passe(bool coche)
@@ -532,10 +564,12 @@ void Parametres::effacer()
         if (m_ctx.dialogues.message(question, m_ctx.libelle(240), Icone::Attention,
                                     Boutons::OuiNonAnnuler) != Reponse::Oui)
             return;
+        QStringList modifies;
         for (int i = 0; i < m_source->count(); ++i) {
             if (!m_source->item(i)->isSelected())
                 continue;
-            const QString chemin = chemin_exercice(m_source->item(i)->text());
+            const QString entree = m_source->item(i)->text();
+            const QString chemin = chemin_exercice(entree);
             const int etat = lecture_seule(chemin);
             if (etat == 2)
                 continue; // already gone
@@ -545,11 +579,24 @@ void Parametres::effacer()
                 m_ctx.dialogues.message(texte, m_ctx.libelle(240), Icone::Erreur, Boutons::Ok);
                 continue;
             }
-            if (!supprime_fichier(chemin))
-                signale(texte_non_supprime, chemin, Icone::Erreur);
+            // A colleague may have saved this exercise since the list was shown: their work
+            // is not deleted unseen. A chosen row naming a file the listing does not take in
+            // was never read beyond its existence.
+            const auto lu = m_lu_exercices.constFind(majuscules(fichier_de_ligne(entree)));
+            const ErreurFichier e = supprime_si_inchange(
+                chemin, lu != m_lu_exercices.cend() ? *lu : Empreinte::etat(chemin));
+            if (e == ErreurFichier::Modifie)
+                modifies.append(QDir::toNativeSeparators(resoudre(chemin)));
+            else if (e != ErreurFichier::Aucune)
+                signale(e == ErreurFichier::Occupe ? messages::fichier_occupe : texte_non_supprime,
+                        chemin, Icone::Erreur);
         }
         remplir_source();
         compter_listes();
+        if (!modifies.isEmpty())
+            m_ctx.dialogues.message(m_ctx.libelle(texte_exercices_modifies) + u"\r\n\r\n"_s +
+                                        modifies.join(u"\r\n"_s),
+                                    m_ctx.libelle(240), Icone::Attention, Boutons::Ok);
     });
 }
 
@@ -629,8 +676,8 @@ void Parametres::enregistre_et_ferme()
             m_mot_de_passe->setFocus();
             return;
         }
-        // A file that could not be written keeps the screen open: nothing was saved.
-        if (!ecrire_parametres() || !ecrire_liste_classe())
+        // A save that could not be made keeps the screen open.
+        if (!ecrire_reglages())
             return;
         accept();
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/seams.h"
+#include "settings/reglages_classe.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <functional>
 
@@ -41,7 +43,9 @@ public:
     void lire_liste_classe();
     void remplir_source();
     void compter_listes();
-    bool ecrire_parametres();
+    // The "x" button's save: the parameter file and the class exercise list, both or
+    // neither. False, with the reason shown, when nothing was saved.
+    bool ecrire_reglages();
     bool ecrire_liste_classe();
 
 private:
@@ -61,6 +65,10 @@ private:
     void coche_mot_de_passe(bool coche);
     void enregistre_et_ferme();
     void relit_apres_editeur();
+    // Another PC changed a class file since this screen read it: nothing was written; the
+    // screen says so and shows what the files hold now. A file that did not change keeps
+    // what the teacher typed over it.
+    void refuse_modifie(const QString& chemin);
     bool touche(QKeyEvent* e);
 
     QString dossier() const;
@@ -73,6 +81,9 @@ private:
     Contexte& m_ctx;
     std::function<void()> m_ouvre_editeur;
     bool m_dossier_signale = false;
+    // What the screen read of the class files and of the listed exercise files.
+    LuReglages m_lu;
+    QHash<QString, Empreinte> m_lu_exercices;
 
     ui::EtiquetteBouton* m_imprimer;
     ui::EtiquetteBouton* m_imprimer_selection;

@@ -6,7 +6,6 @@
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
 #include "foundation/fichiers.h"
-#include "signin/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
 #include "results/messages.h"
@@ -14,6 +13,7 @@
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
 #include "signin/ouvrir.h"
+#include "signin/splash.h"
 #include "signin/trait.h"
 #include "ui/apercu_clavier.h"
 #include "ui/controles.h"
@@ -50,6 +50,7 @@ constexpr auto message_textes_reglages =
 
 constexpr int texte_renomme = 901;       // renaming a pupil who has a personal code
 constexpr int texte_bilans_restes = 902; // results files that could not be deleted
+constexpr int texte_case_modifiee = 631; // the cell was changed on another PC since
 
 constexpr std::array<double, GrilleNoms::colonnes> gauche_colonne{180, 2400, 4800, 7020};
 constexpr double largeur_case = 2175;
@@ -281,9 +282,10 @@ void ChoixElv::charge_classe(int n)
     // A roster that cannot be read shows no pupil: the cells must never show another
     // class's pupils under this class's name.
     const QString liste = n < m_listes.size() ? m_ctx.g.chemin_groupes + m_listes[n] : QString();
-    const auto eleves = liste.isEmpty() ? std::nullopt : lit_eleves(liste);
-    m_liste_courante = eleves ? liste : QString();
-    m_grille.charge(eleves ? *eleves : QList<Eleve>());
+    const auto fiches = liste.isEmpty() ? std::nullopt : lit_fiches(liste);
+    m_liste_courante = fiches ? liste : QString();
+    m_fiches = fiches.value_or(QByteArray());
+    m_grille.charge(fiches ? eleves_de(*fiches) : QList<Eleve>());
 
     const ParametresClasse p = lit_parametres_classe(m_ctx.g.chemin_groupes, n, m_ctx.textes);
     m_ctx.g.nom_classe = p.nom;
@@ -305,10 +307,17 @@ void ChoixElv::remplit_classes()
 
 bool ChoixElv::cree_classe()
 {
-    const int n = numero_nouvelle_classe(listes_eleves(m_ctx.g.chemin_groupes));
-    if (n < 0)
-        return false;
-    if (cree_fichier_classe(m_ctx.g.chemin_groupes, n, m_ctx.textes) != ErreurFichier::Aucune) {
+    // Another PC creating a class at the same moment may take the number first: the next
+    // free one is taken then, and its roster is never replaced.
+    int n = -1;
+    ErreurFichier e = ErreurFichier::Modifie;
+    for (int essai = 0; essai < 3 && e == ErreurFichier::Modifie; ++essai) {
+        n = numero_nouvelle_classe(listes_eleves(m_ctx.g.chemin_groupes));
+        if (n < 0)
+            return false;
+        e = cree_fichier_classe(m_ctx.g.chemin_groupes, n, m_ctx.textes);
+    }
+    if (e != ErreurFichier::Aucune) {
         m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
         return false;
     }
@@ -455,7 +464,12 @@ void ChoixElv::ferme_saisie()
 void ChoixElv::deplace_saisie(Direction d)
 {
     const int c = m_case_saisie;
+    const int relectures = m_relectures;
     valide_saisie();
+    // A name refused because the cell changed elsewhere: the pupil reads the grid again
+    // before the entry goes anywhere.
+    if (m_relectures != relectures)
+        return;
     ouvre_saisie(GrilleNoms::voisine(c, d));
 }
 
@@ -495,11 +509,25 @@ void ChoixElv::double_clic_case(int i)
 
 bool ChoixElv::ecrit(int i, const QString& nom, const QString& code)
 {
-    const ErreurFichier e = m_liste_courante.isEmpty()
-                                ? ErreurFichier::Absent
-                                : ecrit_eleve(m_liste_courante, i, nom, code);
-    if (e == ErreurFichier::Aucune)
+    const ErreurFichier e =
+        m_liste_courante.isEmpty()
+            ? ErreurFichier::Absent
+            : ecrit_eleve(m_liste_courante, i, fiche_de(m_fiches, i), nom, code);
+    if (e == ErreurFichier::Aucune) {
+        if (const auto ecrite = fiche_eleve(nom, code))
+            m_fiches.replace(qsizetype(i) * taille_fiche, taille_fiche, *ecrite);
         return true;
+    }
+    if (e == ErreurFichier::Modifie) {
+        // Another pupil may have taken this cell on another PC: their results are filed
+        // under it, so the name typed here must not replace theirs. The grid shows the class
+        // as it is now while the message speaks of it.
+        relit_grille();
+        m_ctx.dialogues.message(m_ctx.libelle(texte_case_modifiee) + u"\r\n\r\n"_s +
+                                    QDir::toNativeSeparators(m_liste_courante),
+                                m_ctx.libelle(800), Icone::Attention, Boutons::Ok);
+        return false;
+    }
     if (e == ErreurFichier::Occupe)
         m_ctx.dialogues.message(m_ctx.libelle(messages::fichier_occupe) + u"\r\n\r\n"_s +
                                     QDir::toNativeSeparators(m_liste_courante),
@@ -507,6 +535,20 @@ bool ChoixElv::ecrit(int i, const QString& nom, const QString& code)
     else
         m_ctx.dialogues.message(m_ctx.libelle(585), m_ctx.libelle(800), Icone::Erreur, Boutons::Ok);
     return false;
+}
+
+void ChoixElv::relit_grille()
+{
+    ++m_relectures;
+    // A name being typed belonged to the cell as it was: it is not carried over.
+    if (saisie_ouverte())
+        ferme_saisie();
+    const auto fiches = m_liste_courante.isEmpty() ? std::nullopt : lit_fiches(m_liste_courante);
+    if (fiches) {
+        m_fiches = *fiches;
+        m_grille.charge(eleves_de(m_fiches));
+    }
+    peint_grille();
 }
 
 void ChoixElv::montre_code()

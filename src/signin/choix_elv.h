@@ -70,8 +70,11 @@ private:
     void ferme_saisie();
     void deplace_saisie(Direction d);
     bool saisie_ouverte() const;
-    // Writes record i of the current roster; a failure is shown and changes nothing.
+    // Writes record i of the current roster; a failure is shown and changes nothing. A
+    // record changed on another PC since the grid was read is not written: the grid shows
+    // the roster as it is now.
     bool ecrit(int i, const QString& nom, const QString& code);
+    void relit_grille();
     void peint_case(int i);
     void peint_grille();
     int conseil_case(int i) const;
@@ -97,6 +100,8 @@ private:
     GrilleNoms m_grille;
     QStringList m_listes;     // the rosters of the class folder, in name order
     QString m_liste_courante; // the roster the cells were read from; "" when none
+    QByteArray m_fiches;      // its records as this screen read or wrote them
+    int m_relectures = 0;     // how often a refused write made the grid read again
     int m_case_saisie = -1;   // the cell under the name entry
 };
 

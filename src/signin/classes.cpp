@@ -3,7 +3,6 @@
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
 #include "foundation/table_libelles.h"
-#include "foundation/verrou_fichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,17 +31,17 @@ int nombre_en_tete(const QString& texte)
     return signe * n;
 }
 
-std::optional<QByteArray> fiche(const QString& nom, const QString& code)
-{
-    return cp1252::encode(cadre_gauche(nom, taille_nom) + cadre_gauche(code, taille_code));
-}
-
 QString nom_par_defaut(const TableLibelles& textes, const QString& numero)
 {
     return textes.libelle(110) + u' ' + numero;
 }
 
 } // namespace
+
+std::optional<QByteArray> fiche_eleve(const QString& nom, const QString& code)
+{
+    return cp1252::encode(cadre_gauche(nom, taille_nom) + cadre_gauche(code, taille_code));
+}
 
 QString deux_chiffres(int n)
 {
@@ -88,19 +87,21 @@ ErreurFichier cree_fichier_classe(const QString& chemin_groupes, int n, const Ta
 {
     const QString chemin = fichier_liste_eleves(chemin_groupes, n);
     if (QFileInfo::exists(resoudre(chemin)))
-        return ErreurFichier::Ecriture;
+        return ErreurFichier::Modifie;
     QByteArray octets(taille_liste_eleves, ' ');
     if (n == 0) {
         for (int i = 0; i < 5; ++i) {
-            const auto f = fiche(textes.libelle(200 + i), QString());
+            const auto f = fiche_eleve(textes.libelle(200 + i), QString());
             if (f)
                 octets.replace(i * taille_fiche, taille_fiche, *f);
         }
     }
-    return ecrit_octets(chemin, octets);
+    // Two PCs may create the same new class at once: the second one finds the first's roster.
+    Empreinte aucune;
+    return remplace_si_inchange(chemin, aucune, octets);
 }
 
-std::optional<QList<Eleve>> lit_eleves(const QString& chemin_liste)
+std::optional<QByteArray> lit_fiches(const QString& chemin_liste)
 {
     const QString reel = resoudre(chemin_liste);
     if (!QFileInfo(reel).isFile())
@@ -112,38 +113,47 @@ std::optional<QList<Eleve>> lit_eleves(const QString& chemin_liste)
     QByteArray octets = std::move(lu.octets);
     if (octets.size() < taille_liste_eleves)
         octets.append(QByteArray(taille_liste_eleves - octets.size(), ' '));
+    return octets;
+}
+
+QByteArray fiche_de(const QByteArray& fiches, int i)
+{
+    return fiches.mid(qsizetype(i) * taille_fiche, taille_fiche)
+        .leftJustified(taille_fiche, ' ', true);
+}
+
+QList<Eleve> eleves_de(const QByteArray& fiches)
+{
     QList<Eleve> eleves;
     eleves.reserve(eleves_par_classe);
     for (int i = 0; i < eleves_par_classe; ++i) {
-        const QString fiche =
-            cp1252::decode(QByteArrayView(octets).sliced(i * taille_fiche, taille_fiche));
+        const QString fiche = cp1252::decode(fiche_de(fiches, i));
         eleves.append({sans_espaces(fiche.left(taille_nom)), sans_espaces(fiche.mid(taille_nom))});
     }
     return eleves;
 }
 
-ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QString& nom,
-                          const QString& code)
+std::optional<QList<Eleve>> lit_eleves(const QString& chemin_liste)
 {
-    if (i < 0 || i >= eleves_par_classe)
+    const auto fiches = lit_fiches(chemin_liste);
+    if (!fiches)
+        return std::nullopt;
+    return eleves_de(*fiches);
+}
+
+ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QByteArray& lue,
+                          const QString& nom, const QString& code)
+{
+    if (i < 0 || i >= eleves_par_classe || lue.size() != taille_fiche)
         return ErreurFichier::Ecriture;
-    const auto octets = fiche(nom, code);
+    const auto octets = fiche_eleve(nom, code);
     if (!octets)
         return ErreurFichier::CaractereInvalide;
-    const QString reel = resoudre(chemin_liste);
-    if (!QFileInfo(reel).isFile())
-        return ErreurFichier::Absent;
-    // The teacher may name pupils of one class from two PCs at once.
-    return sous_verrou(reel, [&] {
-        const qint64 taille = QFileInfo(reel).size();
-        if (taille < taille_liste_eleves) {
-            const ErreurFichier e =
-                ecrit_en_place(reel, taille, QByteArray(taille_liste_eleves - taille, ' '));
-            if (e != ErreurFichier::Aucune)
-                return e;
-        }
-        return ecrit_en_place(reel, qint64(i) * taille_fiche, *octets);
-    });
+    // The teacher and the pupils may name pupils of one class from several PCs at once: a
+    // cell filled elsewhere since this screen read it keeps that pupil, whose results are
+    // filed under this cell.
+    return ecrit_fiche_si_inchangee(chemin_liste, qint64(i) * taille_fiche, lue, *octets,
+                                    taille_liste_eleves, ' ');
 }
 
 QString nom_classe_par_defaut(const TableLibelles& textes, int n)
@@ -164,19 +174,13 @@ QStringList lignes_parametres(const TableLibelles& textes, int n, const QString&
     return lignes;
 }
 
-ErreurFichier ecrit_parametres_classe(const QString& chemin_groupes, int n,
-                                      const QStringList& lignes)
-{
-    // Another PC may be saving the same class: one writer at a time.
-    const QString chemin = resoudre(fichier_parametres(chemin_groupes, n));
-    return sous_verrou(chemin, [&] { return ecrit_lignes(chemin, lignes); });
-}
-
 ParametresClasse lit_parametres_classe(const QString& chemin_groupes, int n,
-                                       const TableLibelles& textes)
+                                       const TableLibelles& textes, Empreinte* lue)
 {
     ParametresClasse p{nom_classe_par_defaut(textes, n), QString(), 0};
-    const Lecture lecture = lit_lignes(fichier_parametres(chemin_groupes, n));
+    Empreinte ici;
+    const Lecture lecture =
+        lit_lignes_suivies(fichier_parametres(chemin_groupes, n), lue ? *lue : ici);
     if (!lecture.ok())
         return p;
     const QStringList& lignes = lecture.lignes;

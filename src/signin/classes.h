@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/empreinte.h"
 #include "foundation/fichiers.h"
 
 #include <QList>
@@ -41,17 +42,28 @@ QString fichier_parametres(const QString& chemin_groupes, int n);
 int numero_nouvelle_classe(const QStringList& listes);
 
 // A new roster of 44 free records; class 00 starts with the five sample pupils (texts 200
-// to 204). An existing roster is never replaced.
+// to 204). An existing roster is never replaced: Modifie when there is one, also one that
+// another PC made at the same moment.
 ErreurFichier cree_fichier_classe(const QString& chemin_groupes, int n,
                                   const TableLibelles& textes);
 
-// The 44 records of a roster; nothing when it cannot be opened. A roster cut short by hand
-// reads its missing bytes as spaces.
+// The 18 bytes of a record; nothing when a character cannot be held in Windows-1252.
+std::optional<QByteArray> fiche_eleve(const QString& nom, const QString& code);
+// The 792 bytes of a roster's 44 records; nothing when it cannot be opened. A roster cut
+// short by hand reads its missing bytes as spaces; bytes beyond the records are left out.
+std::optional<QByteArray> lit_fiches(const QString& chemin_liste);
+// The 44 records of those bytes.
+QList<Eleve> eleves_de(const QByteArray& fiches);
+// Record i (18 bytes) of those bytes.
+QByteArray fiche_de(const QByteArray& fiches, int i);
+// The 44 records of a roster; nothing when it cannot be opened.
 std::optional<QList<Eleve>> lit_eleves(const QString& chemin_liste);
-// Writes record i in place. A roster shorter than 792 bytes is first filled up with spaces,
-// so that no record ever lands beyond the end of the file.
-ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QString& nom,
-                          const QString& code);
+// Writes record i in place, when it still holds `lue`, the 18 bytes the screen read there:
+// Modifie when another PC changed that record since, and nothing is written. A roster
+// shorter than 792 bytes is first filled up with spaces, so that no record ever lands beyond
+// the end of the file.
+ErreurFichier ecrit_eleve(const QString& chemin_liste, int i, const QByteArray& lue,
+                          const QString& nom, const QString& code);
 
 struct ParametresClasse {
     QString nom;
@@ -60,9 +72,10 @@ struct ParametresClasse {
 };
 
 // The class name and password as the sign-in screen reads them; a missing file, or a file
-// cut short, gives the defaults for what is missing.
+// cut short, gives the defaults for what is missing. With lue, what was read is kept there
+// for a later write.
 ParametresClasse lit_parametres_classe(const QString& chemin_groupes, int n,
-                                       const TableLibelles& textes);
+                                       const TableLibelles& textes, Empreinte* lue = nullptr);
 // Text 110, a space and n + 1 in two digits.
 QString nom_classe_par_defaut(const TableLibelles& textes, int n);
 
@@ -71,9 +84,6 @@ QString nom_classe_par_defaut(const TableLibelles& textes, int n);
 // codes ("0" whenever there is no password).
 QStringList lignes_parametres(const TableLibelles& textes, int n, const QString& nom,
                               const std::optional<QString>& mot_de_passe, bool codes);
-// Replaces the parameter file of class n whole.
-ErreurFichier ecrit_parametres_classe(const QString& chemin_groupes, int n,
-                                      const QStringList& lignes);
 // The name under which the class list shows the roster at position p.
 QString nom_dans_liste(const QString& chemin_groupes, const QString& liste_eleves, int p,
                        const TableLibelles& textes);

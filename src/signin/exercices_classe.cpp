@@ -4,7 +4,6 @@
 #include "foundation/fichiers.h"
 #include "foundation/globales.h"
 #include "foundation/table_libelles.h"
-#include "foundation/verrou_fichier.h"
 #include "signin/classes.h"
 
 #include <algorithm>
@@ -54,9 +53,11 @@ QString fichier_de_ligne(const QString& ligne)
     return ligne.mid(largeur_titre);
 }
 
-std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString& dossier_exercices)
+std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString& dossier_exercices,
+                                            Empreinte* lue)
 {
-    const Lecture lecture = lit_lignes(chemin);
+    Empreinte ici;
+    const Lecture lecture = lit_lignes_suivies(chemin, lue ? *lue : ici);
     if (!lecture.ok())
         return std::nullopt;
     ListeClasse liste;
@@ -75,24 +76,34 @@ std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString
     return liste;
 }
 
-ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
-                                 const QStringList& lignes)
+QStringList lignes_liste_classe(int option_son, int option_impression, const QStringList& lignes)
 {
-    const QString options = QString::number(option_son) + QString::number(option_impression);
-    const QString reel = resoudre(chemin);
-    return sous_verrou(reel, [&] { return ecrit_lignes(reel, QStringList{options} + lignes); });
+    return QStringList{QString::number(option_son) + QString::number(option_impression)} + lignes;
 }
 
-QStringList liste_exercices(const QString& dossier_exercices, const QString& motif)
+ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
+                                 const QStringList& lignes, Empreinte& lue)
+{
+    return remplace_lignes_si_inchange(chemin, lue,
+                                       lignes_liste_classe(option_son, option_impression, lignes));
+}
+
+QStringList liste_exercices(const QString& dossier_exercices, const QString& motif,
+                            QHash<QString, Empreinte>* etats)
 {
     QStringList lignes;
     // The folder is looked up without regard to case once; the names listed in it are
     // spelled as on disk, so no file needs a lookup of its own.
     const QString dossier = resoudre(dossier_exercices);
     const QStringList fichiers = liste_fichiers(dossier, motif);
-    for (const QString& fichier : fichiers)
-        if (const auto ligne = ligne_exercice(dossier, fichier))
-            lignes.append(*ligne);
+    for (const QString& fichier : fichiers) {
+        const auto ligne = ligne_exercice(dossier, fichier);
+        if (!ligne)
+            continue;
+        lignes.append(*ligne);
+        if (etats)
+            etats->insert(majuscules(fichier), Empreinte::etat(dossier + separateur() + fichier));
+    }
     return lignes;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "foundation/empreinte.h"
 #include "foundation/fichiers.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,17 +34,24 @@ struct ListeClasse {
     QStringList lignes; // rows whose exercise file still exists, in the file's order
 };
 
-// Nothing when the class has no list (or it cannot be read).
-std::optional<ListeClasse> lit_liste_classe(const QString& chemin,
-                                            const QString& dossier_exercices);
+// Nothing when the class has no list (or it cannot be read). With lue, what was read is
+// kept there for a later write.
+std::optional<ListeClasse> lit_liste_classe(const QString& chemin, const QString& dossier_exercices,
+                                            Empreinte* lue = nullptr);
 
-// Replaces the class exercise list whole: the option line (sound then printing, one digit
-// each), then the rows in order.
+// The lines of a class exercise list: the option line (sound then printing, one digit each),
+// then the rows in order.
+QStringList lignes_liste_classe(int option_son, int option_impression, const QStringList& lignes);
+// Replaces the class exercise list whole, when it still is what `lue` describes (Modifie,
+// and nothing written, when another PC changed it since).
 ErreurFichier ecrit_liste_classe(const QString& chemin, int option_son, int option_impression,
-                                 const QStringList& lignes);
+                                 const QStringList& lignes, Empreinte& lue);
 
-// The row of every exercise file of the folder that matches the pattern (text 808).
-QStringList liste_exercices(const QString& dossier_exercices, const QString& motif);
+// The row of every exercise file of the folder that matches the pattern (text 808). With
+// etats, the size and last change of each listed file, by its name in capitals, for a screen
+// that may later delete it.
+QStringList liste_exercices(const QString& dossier_exercices, const QString& motif,
+                            QHash<QString, Empreinte>* etats = nullptr);
 
 // For a reader, without regard to case or accents: by title, then by file name.
 void trie_lignes(QStringList& lignes);

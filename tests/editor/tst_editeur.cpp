@@ -142,6 +142,8 @@ struct Atelier {
 
 } // namespace
 
+Q_DECLARE_METATYPE(vek::Reponse)
+
 // The editor window: its three modes, its pages, and the File menu with its two dialogs.
 class TestEditeur final : public QObject {
     Q_OBJECT
@@ -635,6 +637,79 @@ private slots:
         QVERIFY(texte_imprime(a.t.imprimante.documents[0]).contains(u"le poussin"_s));
         QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
         QCOMPARE(a.t.dialogues.imprevus, 0);
+    }
+
+    void a_colleagues_exercise_is_replaced_only_when_the_teacher_says_so_data()
+    {
+        QTest::addColumn<QString>("ailleurs");
+        QTest::addColumn<int>("texte");
+        QTest::addColumn<Reponse>("reponse");
+        for (const auto& [ailleurs, texte] :
+             {std::pair{u"modifie"_s, 632}, std::pair{u"supprime"_s, 633},
+              std::pair{u"cree"_s, 634}}) {
+            QTest::addRow("%s, kept", qPrintable(ailleurs)) << ailleurs << texte << Reponse::Non;
+            QTest::addRow("%s, replaced", qPrintable(ailleurs))
+                << ailleurs << texte << Reponse::Oui;
+        }
+    }
+    void a_colleagues_exercise_is_replaced_only_when_the_teacher_says_so()
+    {
+        QFETCH(QString, ailleurs);
+        QFETCH(int, texte);
+        QFETCH(Reponse, reponse);
+        Atelier a;
+        const QString animaux = a.exo(u"ANIMAUX.VEK"_s);
+        // This PC opens the exercise, or starts a new one.
+        a.ouvre(ailleurs == u"cree"_s ? QString() : u"1"_s + animaux);
+        const QString cible = a.t.g.reponse;
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Ma version"_s);
+        a.rangee(0, u"chat"_s, u"chaton"_s);
+
+        // Meanwhile, on another PC, a colleague saves it from an editor of their own, deletes
+        // it, or saves an exercise of the new one's name.
+        QByteArray du_collegue;
+        if (ailleurs == u"supprime"_s) {
+            QVERIFY(QFile::remove(cible));
+        } else {
+            test::ContexteTest t2;
+            QCOMPARE(demarre(t2.g, t2.textes, a.d.programme()), EchecDemarrage::Aucun);
+            t2.g.reponse = ailleurs == u"modifie"_s ? u"1"_s + cible : QString();
+            Editeur autre(t2.ctx);
+            autre.show();
+            if (ailleurs == u"cree"_s)
+                t2.g.reponse = cible; // Save as, under that very name
+            autre.findChild<QLineEdit*>(u"Saisie_titre"_s)->setText(u"Sa version"_s);
+            autre.findChild<QLineEdit*>(indice(u"saisie_gauche"_s, 0))->setText(u"vache"_s);
+            autre.findChild<QLineEdit*>(indice(u"saisie_droite"_s, 0))->setText(u"veau"_s);
+            emit autre.findChild<QMenu*>(u"Menu_Fichier"_s)->aboutToShow();
+            autre.findChild<QAction*>(u"Btn_Enregistrer"_s)->trigger();
+            QCOMPARE(t2.dialogues.questions.size(), 0);
+            du_collegue = lit(cible);
+            QVERIFY(du_collegue.startsWith("Sa version\r\nvache|veau\r\n"));
+        }
+
+        a.t.dialogues.reponses = {reponse};
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        const auto& q = a.t.dialogues.questions[0];
+        QVERIFY(q.texte.startsWith(a.t.textes.libelle(texte)));
+        QVERIFY(q.texte.endsWith(QDir::toNativeSeparators(cible)));
+        QCOMPARE(q.boutons, Boutons::OuiNon);
+        QCOMPARE(q.titre, a.t.textes.libelle(330));
+        if (reponse == Reponse::Oui) {
+            QVERIFY(lit(cible).startsWith("Ma version\r\nchat|chaton\r\n"));
+            // Saved over what the teacher agreed to replace: the next Save asks nothing.
+            a.rangee(1, u"chien"_s, u"chiot"_s);
+            a.fichier(u"Btn_Enregistrer"_s);
+            QCOMPARE(a.t.dialogues.questions.size(), 1);
+            QVERIFY(lit(cible).contains("chien|chiot"));
+        } else {
+            QCOMPARE(QFile::exists(cible), ailleurs != u"supprime"_s);
+            QCOMPARE(lit(cible), du_collegue);
+            // The document stays, to be saved under another name.
+            QCOMPARE(a.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Ma version"_s);
+            QCOMPARE(a.gauche(0)->text(), u"chat"_s);
+        }
     }
 
     void a_save_that_cannot_write_says_which_file_and_keeps_the_document()

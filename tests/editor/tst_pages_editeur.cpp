@@ -173,7 +173,8 @@ private slots:
         DocumentExercice doc = lu.document;
         doc.pages = store.exercice();
         const QString sortie = m_dossier.filePath(u"BACA.VEK"_s);
-        QCOMPARE(ecrit_exercice(sortie, doc), ErreurFichier::Aucune);
+        Empreinte aucune;
+        QCOMPARE(ecrit_exercice(sortie, doc, aucune), ErreurFichier::Aucune);
         QCOMPARE(test::lit(sortie), test::lit(test::fixture(__FILE__, u"import_dos.vek"_s)));
     }
 

@@ -54,6 +54,13 @@ DocumentExercice animaux_lu()
     return d;
 }
 
+// Saves over the file as it is now, as the editor does once it has read it.
+ErreurFichier ecrit_exercice(const QString& chemin, const DocumentExercice& document)
+{
+    Empreinte lue = Empreinte::lue(chemin);
+    return vek::ecrit_exercice(chemin, document, lue);
+}
+
 } // namespace
 
 // The exercise file as the editor writes it and reads it back.
@@ -129,6 +136,29 @@ private slots:
         grec.titre = u"Ωmega"_s;
         QCOMPARE(ecrit_exercice(d(u"NEUF.VEK"_s), grec), ErreurFichier::CaractereInvalide);
         QVERIFY(!QFile::exists(d(u"NEUF.VEK"_s)));
+    }
+
+    void a_save_over_an_exercise_changed_elsewhere_writes_nothing()
+    {
+        ecrit(d(u"PARTAGE.VEK"_s), "Version lue\r\nun|one\r\n");
+        DocumentLu lu = lire_fichier_editeur(d(u"partage.vek"_s), false);
+        QVERIFY(lu.ok());
+        QCOMPARE(lu.lue.octets(), QByteArray("Version lue\r\nun|one\r\n"));
+        // A colleague saves the same exercise from another PC, then deletes it.
+        ecrit(d(u"PARTAGE.VEK"_s), "Version du coll\xe8gue\r\nun|one\r\n");
+        QCOMPARE(vek::ecrit_exercice(d(u"PARTAGE.VEK"_s), animaux_troue(), lu.lue),
+                 ErreurFichier::Modifie);
+        QCOMPARE(lit(d(u"PARTAGE.VEK"_s)), QByteArray("Version du coll\xe8gue\r\nun|one\r\n"));
+        QVERIFY(QFile::remove(d(u"PARTAGE.VEK"_s)));
+        QCOMPARE(vek::ecrit_exercice(d(u"PARTAGE.VEK"_s), animaux_troue(), lu.lue),
+                 ErreurFichier::Modifie);
+        QVERIFY(!QFile::exists(d(u"PARTAGE.VEK"_s)));
+        // A new exercise's name taken meanwhile on another PC is not replaced either.
+        Empreinte aucune;
+        ecrit(d(u"NOUVEAU.VEK"_s), "Autre\r\n");
+        QCOMPARE(vek::ecrit_exercice(d(u"NOUVEAU.VEK"_s), animaux_troue(), aucune),
+                 ErreurFichier::Modifie);
+        QCOMPARE(lit(d(u"NOUVEAU.VEK"_s)), QByteArray("Autre\r\n"));
     }
 
     void saving_then_reading_gives_the_same_exercise_in_both_readers()

@@ -6,6 +6,10 @@
 //   aide_partage imprime <log> <copies folder> <n>      copies the log, then deletes it
 //   aide_partage reecrit <lignes|fiche|copie> <file>    whole-file rewrites until killed
 //   aide_partage ajoute_sans_fin <file>                 appends until killed
+//   aide_partage nomme <roster> <cell> <name> <go>      reads the roster, says "lu" on its
+//                                                       output, waits for the file <go>,
+//                                                       then names the cell as it read it:
+//                                                       exit 0 named, 3 changed meanwhile
 #include "exercise/ligne_bilan.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
@@ -13,6 +17,7 @@
 #include "signin/classes.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -108,7 +113,8 @@ int imprime(const QString& journal, const QString& copies, int n)
     const QString journal = fichier + u".source"_s;
     for (bool premier = true;; premier = !premier) {
         if (mode == u"fiche"_s)
-            ecrit_eleve(fichier, 7, premier ? u"ANCIEN NOM"_s : u"Zoé Nouveau"_s,
+            ecrit_eleve(fichier, 7, fiche_de(lit_fiches(fichier).value_or(QByteArray()), 7),
+                        premier ? u"ANCIEN NOM"_s : u"Zoé Nouveau"_s,
                         premier ? u"123"_s : u"abc"_s);
         else if (mode == u"copie"_s)
             copie_pour_impression(premier ? fichier + u".a"_s : fichier + u".b"_s, fichier);
@@ -122,6 +128,23 @@ int imprime(const QString& journal, const QString& copies, int n)
     // Lines of uneven sizes, so that writes cross the 4,096-byte pages.
     for (int k = 0;; ++k)
         ajoute_lignes(fichier, {ligne(u"S"_s, QString(k % 97, u'x'), k)});
+}
+
+int nomme(const QString& roster, int cellule, const QString& nom, const QString& depart)
+{
+    // As the sign-in screen: the grid is read, the pupil types, then the record is written.
+    const auto fiches = lit_fiches(roster);
+    if (!fiches)
+        return echec("read", cellule, ErreurFichier::Absent);
+    std::printf("lu\n");
+    std::fflush(stdout);
+    while (!QFileInfo::exists(depart))
+        QThread::msleep(1);
+    const ErreurFichier e = avec_reprises(
+        [&] { return ecrit_eleve(roster, cellule, fiche_de(*fiches, cellule), nom, QString()); });
+    if (e == ErreurFichier::Modifie)
+        return 3;
+    return e == ErreurFichier::Aucune ? 0 : echec("name", cellule, e);
 }
 
 } // namespace
@@ -141,6 +164,8 @@ int main(int argc, char* argv[])
         reecrit(a[2], a[3]);
     if (commande == u"ajoute_sans_fin"_s && a.size() == 3)
         ajoute_sans_fin(a[2]);
+    if (commande == u"nomme"_s && a.size() == 6)
+        return nomme(a[2], a[3].toInt(), a[4], a[5]);
     std::fprintf(stderr, "usage: see the top of aide_partage.cpp\n");
     return 2;
 }

@@ -350,10 +350,65 @@ private slots:
         // before it could even write its name into the lock.
         const QString ailleurs = vu_par(1, nom_fichier(f));
         const auto ecrit_apres = [&] {
-            return mode == u"fiche"_s ? ecrit_eleve(ailleurs, 7, u"APRES"_s, QString())
-                                      : ajoute_lignes(ailleurs, {u"apres"_s});
+            return mode == u"fiche"_s
+                       ? ecrit_eleve(ailleurs, 7,
+                                     fiche_de(lit_fiches(ailleurs).value_or(QByteArray()), 7),
+                                     u"APRES"_s, QString())
+                       : ajoute_lignes(ailleurs, {u"apres"_s});
         };
         QTRY_COMPARE_WITH_TIMEOUT(ecrit_apres(), ErreurFichier::Aucune, 30'000);
+    }
+
+    void a_name_typed_here_never_replaces_one_typed_on_another_pc()
+    {
+        // Both PCs show cell 3 empty; the other one names Sarah there first.
+        const QString f = vu_par(0, u"GROUPE00.DAT"_s);
+        ecrit(f, QByteArray(taille_liste_eleves, ' '));
+        const QByteArray lue = fiche_de(*lit_fiches(f), 3);
+        const QString depart = m_local.filePath(u"depart"_s);
+        ecrit(depart, {});
+        QProcess* autre =
+            lance({u"nomme"_s, vu_par(1, u"GROUPE00.DAT"_s), u"3"_s, u"Sarah"_s, depart});
+        QVERIFY(autre->waitForFinished(30'000));
+        QCOMPARE(autre->exitCode(), 0);
+        m_postes.clear();
+        QFile::remove(depart);
+        // Typed here, Emma would take Sarah's cell and see her results: refused.
+        QCOMPARE(ecrit_eleve(f, 3, lue, u"Emma"_s, QString()), ErreurFichier::Modifie);
+        QCOMPARE(lit(f).mid(3 * taille_fiche, taille_fiche),
+                 QByteArray("Sarah").leftJustified(taille_fiche, ' '));
+    }
+
+    void pcs_naming_one_empty_cell_at_once_keep_one_pupil()
+    {
+        const QString f = vu_par(0, u"GROUPE00.DAT"_s);
+        ecrit(f, QByteArray(taille_liste_eleves, ' '));
+        const QString depart = m_local.filePath(u"depart"_s);
+        QFile::remove(depart);
+        const int n = 8;
+        std::vector<QProcess*> postes;
+        for (int i = 0; i < n; ++i)
+            postes.push_back(lance({u"nomme"_s, vu_par(i, u"GROUPE00.DAT"_s), u"3"_s,
+                                    u"Eleve "_s + QString::number(i), depart}));
+        // Every PC has read the empty cell before any of them writes.
+        for (QProcess* p : postes)
+            QVERIFY2(p->canReadLine() || p->waitForReadyRead(30'000), "a PC never read");
+        ecrit(depart, {});
+        QStringList gagnants;
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(postes[std::size_t(i)]->waitForFinished(60'000));
+            const int code = postes[std::size_t(i)]->exitCode();
+            QVERIFY2(code == 0 || code == 3, qPrintable(QString::number(code)));
+            if (code == 0)
+                gagnants.append(u"Eleve "_s + QString::number(i));
+        }
+        m_postes.clear();
+        QFile::remove(depart);
+        // One pupil has the cell; every other PC was told, and wrote nothing.
+        QCOMPARE(gagnants.size(), 1);
+        QByteArray attendu(taille_liste_eleves, ' ');
+        attendu.replace(3 * taille_fiche, taille_fiche, *fiche_eleve(gagnants[0], QString()));
+        QCOMPARE(lit(f), attendu);
     }
 
     void a_kill_during_appends_glues_no_line()

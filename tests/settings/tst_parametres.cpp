@@ -1,6 +1,8 @@
+#include "exercise/document_exercice.h"
 #include "foundation/aides.h"
 #include "foundation/cp1252.h"
 #include "foundation/dossier_personnel.h"
+#include "foundation/empreinte.h"
 #include "foundation/verrou_fichier.h"
 #include "impression/document_imprime.h"
 #include "settings/parametres.h"
@@ -119,6 +121,24 @@ struct Ecole {
     }
     QListWidget* source() const { return c<QListWidget>(u"Liste_source"_s); }
     QListWidget* retenus() const { return c<QListWidget>(u"Liste_retenus"_s); }
+    void clique(const QString& nom) const { QTest::mouseClick(c(nom), Qt::LeftButton); }
+};
+
+// Another PC on the same school disk, with its own settings screen and message boxes.
+struct AutrePoste {
+    test::ContexteTest t;
+    std::unique_ptr<Parametres> w;
+
+    explicit AutrePoste(const Ecole& e)
+    {
+        t.charge_textes_demo();
+        t.g = e.t.g;
+        w = std::make_unique<Parametres>(t.ctx);
+        w->set_editeur([] {});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    template <typename T = QWidget> T* c(const QString& nom) const { return w->findChild<T*>(nom); }
     void clique(const QString& nom) const { QTest::mouseClick(c(nom), Qt::LeftButton); }
 };
 
@@ -418,6 +438,175 @@ private slots:
         QVERIFY(e.t.dialogues.questions[0].texte.endsWith(u"EXO_02.LST"_s));
         QCOMPARE(lit(e.liste()), QByteArray("11\r\n"));
         QFile::setPermissions(e.liste(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void settings_saved_on_another_pc_are_never_undone_from_this_one()
+    {
+        Ecole e;
+        ecrit(e.liste(), "11\r\n");
+        e.ouvre(); // this PC, opened first
+        AutrePoste a(e);
+        // The other PC names class 2, sets a password, chooses an exercise and saves.
+        a.c<QLineEdit>(u"Saisie_NomGroupe"_s)->setText(u"CM2 bleu"_s);
+        QTest::mouseClick(a.c(u"Coche_motPasse"_s), Qt::LeftButton);
+        QTest::keyClicks(a.c(u"saisie_motPasse"_s), u"Chat"_s);
+        choisit(a.c<QListWidget>(u"Liste_source"_s), {u"ANIMAUX.VEK"_s});
+        a.clique(u"btn_ajouter"_s);
+        a.clique(u"btn_ok"_s);
+        QVERIFY(!a.w->isVisible());
+        const QByteArray parametres_a =
+            "CM2 bleu\r\n" + octets(brouille(u"Chat"_s, 1)) + "\r\n 0 \r\n";
+        const QByteArray liste_a =
+            "11\r\n" + octets(rangee(u"Les animaux et leurs petits"_s, u"ANIMAUX.VEK"_s)) + "\r\n";
+        QCOMPARE(lit(e.parametres()), parametres_a);
+        QCOMPARE(lit(e.liste()), liste_a);
+
+        // This PC only unticks the sound and saves: nothing is written, and it says why.
+        e.c<QCheckBox>(u"Coche_son"_s)->click();
+        e.clique(u"btn_ok"_s);
+        QVERIFY(e.w->isVisible());
+        QCOMPARE(lit(e.parametres()), parametres_a);
+        QCOMPARE(lit(e.liste()), liste_a);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const auto& q = e.t.dialogues.questions[0];
+        QVERIFY(q.texte.startsWith(e.t.textes.libelle(630)));
+        QVERIFY(q.texte.endsWith(QDir::toNativeSeparators(e.parametres())));
+        QCOMPARE(q.icone, Icone::Attention);
+        // The screen now shows what the other PC saved.
+        QCOMPARE(e.c<QLineEdit>(u"Saisie_NomGroupe"_s)->text(), u"CM2 bleu"_s);
+        QVERIFY(e.c<QCheckBox>(u"Coche_motPasse"_s)->isChecked());
+        QCOMPARE(e.c<QLineEdit>(u"saisie_motPasse"_s)->text(), u"Chat"_s);
+        QVERIFY(e.c<QCheckBox>(u"Coche_son"_s)->isChecked());
+        QCOMPARE(textes_de(e.retenus()),
+                 QStringList{rangee(u"Les animaux et leurs petits"_s, u"ANIMAUX.VEK"_s)});
+        QCOMPARE(e.source()->count(), 4);
+
+        // Made again over what is there now, the change is saved with the other PC's.
+        e.c<QCheckBox>(u"Coche_son"_s)->click();
+        e.clique(u"btn_ok"_s);
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(lit(e.parametres()), parametres_a);
+        QCOMPARE(lit(e.liste()), "0" + liste_a.mid(1));
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions.size(), 0);
+    }
+
+    void the_edit_and_new_paths_never_undo_another_pcs_choice_data()
+    {
+        QTest::addColumn<bool>("nouveau");
+        QTest::addRow("edit an exercise") << false;
+        QTest::addRow("new exercise") << true;
+    }
+    void the_edit_and_new_paths_never_undo_another_pcs_choice()
+    {
+        QFETCH(bool, nouveau);
+        Ecole e;
+        e.ouvre();
+        AutrePoste a(e);
+        choisit(a.c<QListWidget>(u"Liste_source"_s), {u"MOTS.VEK"_s});
+        a.clique(u"btn_ajouter"_s);
+        a.clique(u"btn_ok"_s);
+        const QByteArray liste_a =
+            "11\r\n" + octets(rangee(u"Vocabulaire"_s, u"MOTS.VEK"_s)) + "\r\n";
+        QCOMPARE(lit(e.liste()), liste_a);
+
+        // This PC chose ZOO, then edits an exercise or makes a new one: the list that this
+        // path saves would drop MOTS.
+        choisit(e.source(), {u"ZOO.VEK"_s});
+        e.clique(u"btn_ajouter"_s);
+        if (nouveau)
+            e.clique(u"btn_nouveau"_s);
+        else
+            double_clic(e.source(), u"ANIMAUX.VEK"_s);
+        QCOMPARE(e.editions.size(), 1);
+        QCOMPARE(lit(e.liste()), liste_a);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QVERIFY(e.t.dialogues.questions[0].texte.startsWith(e.t.textes.libelle(630)));
+        QVERIFY(e.t.dialogues.questions[0].texte.endsWith(u"EXO_02.LST"_s));
+        QCOMPARE(textes_de(e.retenus()), QStringList{rangee(u"Vocabulaire"_s, u"MOTS.VEK"_s)});
+        QVERIFY(textes_de(e.source()).contains(rangee(u"zoo"_s, u"ZOO.VEK"_s)));
+
+        // Leaving with Esc keeps the other PC's choice; chosen again, ZOO is saved beside it.
+        choisit(e.source(), {u"ZOO.VEK"_s});
+        e.clique(u"btn_ajouter"_s);
+        e.clique(u"btn_ok"_s);
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(lit(e.liste()), liste_a + octets(rangee(u"zoo"_s, u"ZOO.VEK"_s)) + "\r\n");
+    }
+
+    void x_saves_both_class_files_or_names_what_it_saved_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<bool>("parametres_ecrits");
+        // Seen before anything is written.
+        QTest::addRow("list write-protected") << u"protegee"_s << 935 << false;
+        // Refused only by the write itself: the parameter file gets its bytes back.
+        QTest::addRow("list refused while written") << u"dossier"_s << 935 << false;
+        // A parameter file too large to keep cannot be put back: the message says so.
+        QTest::addRow("parameters cannot be put back") << u"grand"_s << 635 << true;
+    }
+    void x_saves_both_class_files_or_names_what_it_saved()
+    {
+        QFETCH(QString, cas);
+        QFETCH(int, message);
+        QFETCH(bool, parametres_ecrits);
+        Ecole e;
+        const QByteArray avant = cas == u"grand"_s ? QByteArray(9 * 1024 * 1024, 'x')
+                                                   : QByteArray("CM1\r\n-\r\n 0 \r\n");
+        ecrit(e.parametres(), avant);
+        if (cas == u"dossier"_s || cas == u"grand"_s) {
+            QVERIFY(QDir().mkdir(e.liste())); // nothing can take the list's name
+        } else {
+            ecrit(e.liste(), "11\r\n");
+            QFile::setPermissions(e.liste(), QFile::ReadOwner);
+        }
+        e.ouvre();
+        e.c<QLineEdit>(u"Saisie_NomGroupe"_s)->setText(u"CM2"_s);
+        QTest::mouseClick(e.c(u"Coche_motPasse"_s), Qt::LeftButton);
+        QTest::keyClicks(e.c(u"saisie_motPasse"_s), u"Chat"_s);
+        e.clique(u"btn_ok"_s);
+
+        QVERIFY(e.w->isVisible());
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const QString texte = e.t.dialogues.questions[0].texte;
+        QVERIFY(texte.startsWith(e.t.textes.libelle(message)));
+        QVERIFY(texte.endsWith(QDir::toNativeSeparators(e.liste())));
+        QCOMPARE(lit(e.parametres()),
+                 parametres_ecrits ? "CM2\r\n" + octets(brouille(u"Chat"_s, 1)) + "\r\n 0 \r\n"
+                                   : avant);
+        QVERIFY(QDir(e.t.g.chemin_groupes)
+                    .entryList({u"*.lck"_s, u"*.tmp"_s}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
+        QFile::setPermissions(e.liste(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void an_exercise_saved_on_another_pc_since_it_was_listed_is_not_deleted()
+    {
+        Ecole e;
+        e.ouvre();
+        // A colleague saves ZOO from the editor of another PC.
+        Empreinte lue = Empreinte::lue(e.d.chemin(u"EXO/ZOO.VEK"_s));
+        DocumentExercice doc = lire_fichier_editeur(e.d.chemin(u"EXO/ZOO.VEK"_s), false).document;
+        doc.titre = u"Le zoo de Beauval"_s;
+        QCOMPARE(ecrit_exercice(e.d.chemin(u"EXO/ZOO.VEK"_s), doc, lue), ErreurFichier::Aucune);
+
+        choisit(e.source(), {u"MOTS.VEK"_s, u"ZOO.VEK"_s});
+        e.t.dialogues.reponses = {Reponse::Oui, Reponse::Ok};
+        e.clique(u"btn_effacer"_s);
+        QVERIFY(!e.d.existe(u"EXO/MOTS.VEK"_s));
+        QVERIFY(e.d.existe(u"EXO/ZOO.VEK"_s));
+        const auto& q = e.t.dialogues.questions;
+        QCOMPARE(q.size(), 2);
+        QCOMPARE(q[1].texte, e.t.textes.libelle(636) + u"\r\n\r\n"_s +
+                                 QDir::toNativeSeparators(e.d.chemin(u"EXO/ZOO.VEK"_s)));
+        // The list shows the exercise as it is now; asked again, the teacher may delete it.
+        QVERIFY(textes_de(e.source()).contains(rangee(u"Le zoo de Beauval"_s, u"ZOO.VEK"_s)));
+        choisit(e.source(), {u"ZOO.VEK"_s});
+        e.t.dialogues.reponses = {Reponse::Oui};
+        e.clique(u"btn_effacer"_s);
+        QVERIFY(!e.d.existe(u"EXO/ZOO.VEK"_s));
+        QCOMPARE(q.size(), 3);
     }
 
     void deleting_a_read_only_exercise_names_it_and_deletes_the_others()

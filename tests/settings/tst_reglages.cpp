@@ -3,6 +3,7 @@
 #include "foundation/table_libelles.h"
 #include "foundation/verrou_fichier.h"
 #include "settings/listes_exercices.h"
+#include "settings/reglages_classe.h"
 #include "signin/classes.h"
 #include "signin/exercices_classe.h"
 #include "support/octets.h"
@@ -26,6 +27,8 @@ QString rangee(const QString& titre, const QString& fichier)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(vek::ErreurFichier)
 
 // The two class files that the settings screen writes, and the pool it shows.
 class TestReglages final : public QObject {
@@ -90,7 +93,8 @@ private slots:
         const QString chemin = fichier_parametres(groupes(), classe);
         ecrit(chemin, "ancien nom bien plus long\r\nxxxxxxxx\r\n 1 \r\nreste\r\n");
         const QStringList lignes = lignes_parametres(m_textes, classe, nom, mot_de_passe, codes);
-        QCOMPARE(ecrit_parametres_classe(groupes(), classe, lignes), ErreurFichier::Aucune);
+        Empreinte lue = Empreinte::lue(chemin);
+        QCOMPARE(remplace_lignes_si_inchange(chemin, lue, lignes), ErreurFichier::Aucune);
         QCOMPARE(lit(chemin), octets);
 
         // The sign-in screen reads back what was saved.
@@ -114,7 +118,8 @@ private slots:
         ecrit(chemin, "CE1\r\n-\r\n 0 \r\n");
         QFile::setPermissions(chemin, QFile::ReadOwner);
         const auto lignes = lignes_parametres(m_textes, 7, u"CM2"_s, std::nullopt, false);
-        QCOMPARE(ecrit_parametres_classe(groupes(), 7, lignes), ErreurFichier::LectureSeule);
+        Empreinte lue = Empreinte::lue(chemin);
+        QCOMPARE(remplace_lignes_si_inchange(chemin, lue, lignes), ErreurFichier::LectureSeule);
         QCOMPARE(lit(chemin), QByteArray("CE1\r\n-\r\n 0 \r\n"));
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -132,15 +137,67 @@ private slots:
             liste ? fichier_liste_classe(groupes(), u"EXO"_s, 8) : fichier_parametres(groupes(), 8);
         const QByteArray avant = liste ? "11\r\n" : "CE1\r\n-\r\n 0 \r\n";
         ecrit(chemin, avant);
+        Empreinte lue = Empreinte::lue(chemin);
         const VerrouFichier autre(chemin);
         QVERIFY(autre.tenu());
         const ErreurFichier e =
-            liste
-                ? ecrit_liste_classe(chemin, 0, 0, {})
-                : ecrit_parametres_classe(
-                      groupes(), 8, lignes_parametres(m_textes, 8, u"CM2"_s, std::nullopt, false));
+            liste ? ecrit_liste_classe(chemin, 0, 0, {}, lue)
+                  : remplace_lignes_si_inchange(
+                        chemin, lue, lignes_parametres(m_textes, 8, u"CM2"_s, std::nullopt, false));
         QCOMPARE(e, ErreurFichier::Occupe);
         QCOMPARE(lit(chemin), avant);
+    }
+
+    void the_class_settings_are_saved_both_or_neither_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<ErreurFichier>("erreur");
+        QTest::addColumn<qsizetype>("fichier");
+        QTest::addRow("saved") << u"rien"_s << ErreurFichier::Aucune << qsizetype(-1);
+        QTest::addRow("parameters changed on another PC")
+            << u"parametres"_s << ErreurFichier::Modifie << fichier_parametres_classe;
+        QTest::addRow("list changed on another PC")
+            << u"liste"_s << ErreurFichier::Modifie << fichier_liste_exercices;
+        QTest::addRow("list write-protected")
+            << u"protegee"_s << ErreurFichier::LectureSeule << fichier_liste_exercices;
+        QTest::addRow("a name Windows-1252 cannot hold")
+            << u"grec"_s << ErreurFichier::CaractereInvalide << fichier_parametres_classe;
+    }
+    void the_class_settings_are_saved_both_or_neither()
+    {
+        QFETCH(QString, cas);
+        QFETCH(ErreurFichier, erreur);
+        QFETCH(qsizetype, fichier);
+        const QString parametres = fichier_parametres(groupes(), 2);
+        const QString liste = fichier_liste_classe(groupes(), u"EXO"_s, 2);
+        ecrit(parametres, "CM1\r\n-\r\n 0 \r\n");
+        ecrit(liste, "11\r\n");
+        LuReglages lu;
+        lit_parametres_classe(groupes(), 2, m_textes, &lu.parametres);
+        lit_liste_classe(liste, exo(), &lu.liste);
+        QByteArray attendu_parametres = "CM1\r\n-\r\n 0 \r\n";
+        QByteArray attendu_liste = "11\r\n";
+        if (cas == u"parametres"_s)
+            ecrit(parametres, attendu_parametres = "CE2\r\n-\r\n 0 \r\n");
+        if (cas == u"liste"_s)
+            ecrit(liste, attendu_liste = "01\r\n");
+        if (cas == u"protegee"_s)
+            QFile::setPermissions(liste, QFile::ReadOwner);
+
+        const QString nom = cas == u"grec"_s ? u"Ωmega"_s : u"CM2"_s;
+        const Ensemble r = enregistre_reglages(
+            parametres, lignes_parametres(m_textes, 2, nom, std::optional(u"Chat"_s), true), liste,
+            lignes_liste_classe(1, 0, {}), lu);
+        QCOMPARE(r.erreur, erreur);
+        QCOMPARE(r.fichier, fichier);
+        QVERIFY(r.defait);
+        if (erreur == ErreurFichier::Aucune) {
+            attendu_parametres = "CM2\r\n5ZSf\r\n 1 \r\n";
+            attendu_liste = "10\r\n";
+        }
+        QCOMPARE(lit(parametres), attendu_parametres);
+        QCOMPARE(lit(liste), attendu_liste);
+        QFile::setPermissions(liste, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void a_semicolon_alone_cannot_be_a_password()
@@ -159,11 +216,16 @@ private slots:
         ecrit(chemin, "11\r\nune ligne de trop\r\n");
         const QStringList lignes{rangee(u"Les contraires"_s, u"CONTRAIR.VEK"_s),
                                  rangee(u"Éléphants"_s, u"ELE.VEK"_s)};
-        QCOMPARE(ecrit_liste_classe(chemin, 1, 0, lignes), ErreurFichier::Aucune);
+        Empreinte lue = Empreinte::lue(chemin);
+        QCOMPARE(ecrit_liste_classe(chemin, 1, 0, lignes, lue), ErreurFichier::Aucune);
         QCOMPARE(lit(chemin), "10\r\n" + *cp1252::encode(lignes[0]) + "\r\n" +
                                   *cp1252::encode(lignes[1]) + "\r\n");
-        QCOMPARE(ecrit_liste_classe(chemin, 0, 1, {}), ErreurFichier::Aucune);
+        QCOMPARE(ecrit_liste_classe(chemin, 0, 1, {}, lue), ErreurFichier::Aucune);
         QCOMPARE(lit(chemin), QByteArray("01\r\n"));
+        // Another PC saves the class's choice: this screen's next save is refused.
+        ecrit(chemin, "11\r\n");
+        QCOMPARE(ecrit_liste_classe(chemin, 0, 0, {}, lue), ErreurFichier::Modifie);
+        QCOMPARE(lit(chemin), QByteArray("11\r\n"));
     }
 
     void the_pool_leaves_out_the_chosen_exercises()

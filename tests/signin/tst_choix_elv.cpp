@@ -595,6 +595,79 @@ private slots:
         QCOMPARE(s.record(0, 8), fiche(u"Hugo"_s));
     }
 
+    void a_name_typed_on_another_pc_is_never_replaced_from_this_one_data()
+    {
+        QTest::addColumn<Qt::Key>("touche");
+        QTest::addRow("Enter") << Qt::Key_Return;
+        QTest::addRow("Right") << Qt::Key_Right;
+    }
+    void a_name_typed_on_another_pc_is_never_replaced_from_this_one()
+    {
+        QFETCH(Qt::Key, touche);
+        SalleTest s; // this PC
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_0003.DAT"_s, "les résultats de Sarah\r\n");
+        QVERIFY(s.ouvre());
+        // Another copy of the program on the same class folder.
+        test::ContexteTest t2;
+        ChoixElv autre(t2.ctx);
+        QVERIFY(autre.demarre(s.d.programme()));
+        autre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&autre));
+        auto* case3 = autre.findChild<ui::EtiquetteBouton*>(u"btn_nom(3)"_s);
+        auto* saisie2 = autre.findChild<QLineEdit*>(u"saisie_nom"_s);
+        QTest::mouseClick(case3, Qt::LeftButton);
+        test::tape(saisie2, u"Sarah"_s);
+        QTest::keyClick(saisie2, Qt::Key_Return);
+        QCOMPARE(s.record(0, 3), fiche(u"Sarah"_s));
+
+        // Here the cell still shows empty; Emma types her name into it.
+        QCOMPARE(s.nom(3)->text(), QString());
+        s.clic(3);
+        test::tape(s.saisie(), u"Emma"_s);
+        s.touche(touche);
+        QCOMPARE(s.record(0, 3), fiche(u"Sarah"_s));
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        const auto& q = s.t.dialogues.questions[0];
+        QVERIFY(q.texte.startsWith(s.t.textes.libelle(631)));
+        QVERIFY(q.texte.endsWith(QDir::toNativeSeparators(s.groupes(u"GROUPE00.DAT"_s))));
+        QCOMPARE(q.icone, Icone::Attention);
+        // The grid shows the class as it is now, with no name entry carried over.
+        QCOMPARE(s.nom(3)->text(), u"Sarah"_s);
+        QVERIFY(s.couleurs(3, 1, 15));
+        QVERIFY(!s.saisie()->isVisible());
+        // Emma takes a free cell; Sarah's results stay hers.
+        s.clic(4);
+        test::tape(s.saisie(), u"Emma"_s);
+        s.touche(Qt::Key_Return);
+        QCOMPARE(s.record(0, 4), fiche(u"Emma"_s));
+        QCOMPARE(s.record(0, 3), fiche(u"Sarah"_s));
+        QVERIFY(s.d.existe(u"_bilan/EXO_0003.DAT"_s));
+        QCOMPARE(t2.dialogues.questions.size(), 0);
+    }
+
+    void a_pupil_changed_on_another_pc_is_not_deleted_from_this_one()
+    {
+        SalleTest s;
+        s.roster(0, {{7, {u"Zoé"_s, {}}}});
+        s.d.ecrit(u"_bilan/EXO_0007.DAT"_s, "x\r\n");
+        QVERIFY(s.ouvre());
+        s.clic(7);
+        // Meanwhile another PC deletes Zoé, and Tom takes the cell.
+        const QString roster = s.groupes(u"GROUPE00.DAT"_s);
+        QCOMPARE(ecrit_eleve(roster, 7, fiche(u"Zoé"_s), QString(), QString()),
+                 ErreurFichier::Aucune);
+        QCOMPARE(ecrit_eleve(roster, 7, libre, u"Tom"_s, QString()), ErreurFichier::Aucune);
+        s.t.dialogues.reponses = {Reponse::Oui, Reponse::Oui, Reponse::Ok};
+        s.touche(Qt::Key_Delete);
+        // Neither Tom nor the results filed under his cell are deleted.
+        QCOMPARE(s.record(0, 7), fiche(u"Tom"_s));
+        QVERIFY(s.d.existe(u"_bilan/EXO_0007.DAT"_s));
+        QCOMPARE(s.t.dialogues.questions.size(), 3);
+        QVERIFY(s.t.dialogues.questions[2].texte.startsWith(s.t.textes.libelle(631)));
+        QCOMPARE(s.nom(7)->text(), u"Tom"_s);
+    }
+
     void results_that_cannot_be_deleted_are_named()
     {
         SalleTest s;

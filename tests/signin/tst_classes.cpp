@@ -73,7 +73,7 @@ private slots:
     void an_existing_roster_is_never_replaced()
     {
         ecrit(d(u"groupe02.dat"_s), fiche("Zo\xe9"));
-        QCOMPARE(cree_fichier_classe(groupes(), 2, textes_demo()), ErreurFichier::Ecriture);
+        QCOMPARE(cree_fichier_classe(groupes(), 2, textes_demo()), ErreurFichier::Modifie);
         QCOMPARE(lit(d(u"groupe02.dat"_s)), fiche("Zo\xe9"));
     }
 
@@ -101,7 +101,8 @@ private slots:
             {0, QString(), QString(), libre()},
         };
         for (const Ecriture& e : suite) {
-            QCOMPARE(ecrit_eleve(roster, e.i, e.nom, e.code), ErreurFichier::Aucune);
+            QCOMPARE(ecrit_eleve(roster, e.i, attendu.mid(e.i * 18, 18), e.nom, e.code),
+                     ErreurFichier::Aucune);
             attendu.replace(e.i * 18, 18, e.octets);
             QCOMPARE(lit(roster), attendu);
         }
@@ -116,13 +117,35 @@ private slots:
     void record_writes_that_cannot_be_made()
     {
         const QString roster = d(u"GROUPE00.DAT"_s);
-        QCOMPARE(ecrit_eleve(roster, 0, u"Léa"_s, QString()), ErreurFichier::Absent);
+        QCOMPARE(ecrit_eleve(roster, 0, libre(), u"Léa"_s, QString()), ErreurFichier::Absent);
         QVERIFY(!QFile::exists(roster));
         ecrit(roster, QByteArray(792, ' '));
-        QCOMPARE(ecrit_eleve(roster, 0, u"Ωmega"_s, QString()), ErreurFichier::CaractereInvalide);
-        QCOMPARE(ecrit_eleve(roster, 44, u"Léa"_s, QString()), ErreurFichier::Ecriture);
-        QCOMPARE(ecrit_eleve(roster, -1, u"Léa"_s, QString()), ErreurFichier::Ecriture);
+        QCOMPARE(ecrit_eleve(roster, 0, libre(), u"Ωmega"_s, QString()),
+                 ErreurFichier::CaractereInvalide);
+        QCOMPARE(ecrit_eleve(roster, 44, libre(), u"Léa"_s, QString()), ErreurFichier::Ecriture);
+        QCOMPARE(ecrit_eleve(roster, -1, libre(), u"Léa"_s, QString()), ErreurFichier::Ecriture);
         QCOMPARE(lit(roster), QByteArray(792, ' '));
+    }
+
+    void a_cell_named_on_another_pc_since_it_was_read_keeps_that_pupil()
+    {
+        const QString roster = d(u"GROUPE00.DAT"_s);
+        ecrit(roster, QByteArray(792, ' '));
+        // Both PCs show cell 3 empty; the other one names Sarah there first.
+        const QByteArray fiches = *lit_fiches(roster);
+        QCOMPARE(ecrit_eleve(roster, 3, fiche_de(fiches, 3), u"Sarah"_s, QString()),
+                 ErreurFichier::Aucune);
+        QCOMPARE(ecrit_eleve(roster, 3, fiche_de(fiches, 3), u"Emma"_s, QString()),
+                 ErreurFichier::Modifie);
+        QCOMPARE(lit_eleves(roster)->at(3).nom, u"Sarah"_s);
+        // Clearing a code or deleting a pupil over a record changed since is refused too.
+        QCOMPARE(ecrit_eleve(roster, 3, fiche("Sarah", "abc"), QString(), QString()),
+                 ErreurFichier::Modifie);
+        QCOMPARE(lit(roster).mid(3 * 18, 18), fiche("Sarah"));
+        // Another cell is free to name.
+        QCOMPARE(ecrit_eleve(roster, 4, fiche_de(fiches, 4), u"Emma"_s, QString()),
+                 ErreurFichier::Aucune);
+        QCOMPARE(fiche_eleve(u"Emma"_s, u"x"_s), std::optional(fiche("Emma", "x")));
     }
 
     void reading_a_roster_trims_spaces_only()
@@ -157,7 +180,7 @@ private slots:
         QCOMPARE(eleves->at(5).nom, u"Bertrand"_s);
         QCOMPARE(eleves->at(43), Eleve{});
 
-        QCOMPARE(ecrit_eleve(roster, 20, u"Zoé"_s, u"z"_s), ErreurFichier::Aucune);
+        QCOMPARE(ecrit_eleve(roster, 20, libre(), u"Zoé"_s, u"z"_s), ErreurFichier::Aucune);
         QByteArray attendu = court + QByteArray(692, ' ');
         attendu.replace(20 * 18, 18, fiche("Zo\xe9", "z"));
         QCOMPARE(lit(roster), attendu);
@@ -168,13 +191,13 @@ private slots:
         const QString roster = d(u"GROUPE00.DAT"_s);
         ecrit(roster, QByteArray());
         QCOMPARE(lit_eleves(roster)->at(0), Eleve{});
-        QCOMPARE(ecrit_eleve(roster, 1, u"Jo"_s, QString()), ErreurFichier::Aucune);
+        QCOMPARE(ecrit_eleve(roster, 1, libre(), u"Jo"_s, QString()), ErreurFichier::Aucune);
         QCOMPARE(lit(roster), libre() + fiche("Jo") + QByteArray(42 * 18, ' '));
 
         // A roster saved with a line end by a text editor: the records read, the tail stays.
         const QByteArray long_ = QByteArray(792, ' ') + "\r\n";
         ecrit(roster, long_);
-        QCOMPARE(ecrit_eleve(roster, 43, u"Jo"_s, QString()), ErreurFichier::Aucune);
+        QCOMPARE(ecrit_eleve(roster, 43, libre(), u"Jo"_s, QString()), ErreurFichier::Aucune);
         QCOMPARE(lit(roster), QByteArray(774, ' ') + fiche("Jo") + "\r\n");
         QCOMPARE(lit_eleves(roster)->at(43).nom, u"Jo"_s);
     }
