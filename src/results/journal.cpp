@@ -2,12 +2,11 @@
 
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/cp1252.h"
 #include "foundation/dossier_personnel.h"
 #include "foundation/ouvertures.h"
 #include "foundation/verrou_fichier.h"
 #include "impression/lecture_rtf.h"
-
-#include "foundation/cp1252.h"
 
 using namespace Qt::StringLiterals;
 
