@@ -241,8 +241,7 @@ VEK = [
     (860, "Le résultat de cet exercice n'a pas pu être enregistré dans le dossier "
           "des résultats « _bilan »./"
           "Vérifiez que ce dossier n'est pas protégé en écriture et que le disque "
-          "n'est pas plein./"
-          "Notez les nombres affichés avant de fermer ce message."),
+          "n'est pas plein."),
     "Messages ajoutes : prenoms, resultats d'un eleve, impression",
     (900, "Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté "
           "aux bilans à imprimer : le fichier ci-dessous ne peut pas être écrit./"
@@ -325,6 +324,29 @@ VEK = [
     (782, "Le fichier PDF ne peut pas être écrit :"),
     (783, "Il n'y a pas de bilans à imprimer :"),
     (784, "Le numéro de mélange (--graine) est un nombre de 0 à 999999."),
+    "Travail perdu d'une touche, fichiers introuvables, messages trompeurs",
+    (660, "Quitter l'exercice sans enregistrer le résultat ?/"
+          "Les liens déjà faits seront perdus."),
+    (661, "Fermer Vek sur cet ordinateur ?/"
+          "Les élèves ne pourront plus s'y inscrire tant que le programme ne sera pas relancé."),
+    (662, "Les réglages de la classe ont été modifiés./"
+          "Voulez-vous les enregistrer avant de fermer ?"),
+    (663, "L'exercice n'a pas été enregistré : un « | » dans le mot de gauche serait relu "
+          "comme la séparation des deux mots, et la paire serait changée. Enlevez-le de ce "
+          "mot, puis enregistrez de nouveau :"),
+    (664, "Les réglages de la classe n'ont pas été enregistrés : le nom du fichier d'exercice "
+          "ci-dessous contient un caractère que la liste des exercices de la classe ne peut "
+          "pas garder :"),
+    (665, "Retirez cet exercice de la classe, ou donnez à son fichier un nom sans ce caractère."),
+    (666, "Le résultat de cet exercice n'a pas pu être enregistré : un autre ordinateur "
+          "écrivait dans le fichier des résultats de cet élève pendant tout le temps d'attente."),
+    (667, "Notez ces nombres avant de fermer ce message :"),
+    (668, "Le résultat de cet exercice est enregistré, mais il n'a pas été ajouté aux bilans "
+          "à imprimer : un autre ordinateur écrivait dans le fichier ci-dessous pendant tout "
+          "le temps d'attente."),
+    (669, "Rien n'a été imprimé : le nom du fichier d'exercice ci-dessous contient un caractère "
+          "que le document à imprimer ne peut pas garder :"),
+    (670, "Donnez à ce fichier un nom sans ce caractère, puis imprimez de nouveau."),
     "Fichiers changes sur un autre ordinateur depuis leur lecture",
     (630, "Les réglages de cette classe ont été modifiés sur un autre ordinateur depuis "
           "l'ouverture de cet écran : rien n'a été enregistré, pour ne pas défaire ces "
@@ -562,8 +584,7 @@ EN = {
     860: "The result of this exercise could not be saved in the results folder "
          "\"_bilan\"./"
          "Check that this folder is not write-protected and that the disk "
-         "is not full./"
-         "Write down the numbers on the screen before closing this message.",
+         "is not full.",
     900: "The result of this exercise has been saved, but it could not be added to the "
          "results to print: the file below cannot be written./"
          "Check that it is not write-protected.",
@@ -604,6 +625,28 @@ EN = {
          "of this line, then save again:",
     981: "No program on this computer opens RTF documents, so the list has not been "
          "printed./It is kept in the file below.",
+    # Work lost with one key, files that cannot be found, misleading messages
+    660: "Leave the exercise without saving the result?/"
+         "The links made so far will be lost.",
+    661: "Close Vek on this computer?/"
+         "Pupils will not be able to sign in on it until the program is started again.",
+    662: "The class settings have been changed./"
+         "Do you want to save them before closing?",
+    663: "The exercise has not been saved: a \"|\" in the left word would be read back as the "
+         "split between the two words, and the pair would change. Take it out of this word, "
+         "then save again:",
+    664: "The class settings have not been saved: the name of the exercise file below holds "
+         "a character that the class's list of exercises cannot hold:",
+    665: "Take this exercise out of the class, or give its file a name without this character.",
+    666: "The result of this exercise could not be saved: another computer was writing to "
+         "this pupil's results file for the whole time vek waited.",
+    667: "Write down these numbers before closing this message:",
+    668: "The result of this exercise has been saved, but it has not been added to the results "
+         "to print: another computer was writing to the file below for the whole time vek "
+         "waited.",
+    669: "Nothing has been printed: the name of the exercise file below holds a character "
+         "that the document to print cannot hold:",
+    670: "Give this file a name without this character, then print again.",
     # Editor: pasting a list of pairs
     925: "Nothing was pasted: an exercise file cannot hold this character:",
     926: "Pairs not pasted, for lack of room after page 10:",
@@ -680,6 +723,8 @@ COMMENTAIRES_EN = {
         "Editor: pasting a list of pairs",
     "Impression par Vek : fiches d'exercice, corriges, choix de l'impression":
         "Printing by Vek: worksheets, answer keys, the choice of how to print",
+    "Travail perdu d'une touche, fichiers introuvables, messages trompeurs":
+        "Work lost with one key, files that cannot be found, misleading messages",
     "Format : numero sur trois chiffres, un espace, puis le texte.":
         "Format: a three-digit number, a space, then the text.",
     "Une barre oblique dans un texte donne un retour a la ligne.":
@@ -755,6 +800,7 @@ REQUIRED = sorted(set(
     + [925, 926, 927]  # pasting a list of pairs in the editor
     + list(range(740, 747)) + list(range(750, 757))  # printing by vek, worksheets
     + list(range(760, 771)) + list(range(780, 785))  # worksheet window, command line
+    + list(range(660, 671))  # questions before losing work; names, bars and busy files
     + list(range(630, 637))  # files changed on another computer since they were read
 ))
 
@@ -1530,6 +1576,7 @@ def check_tables(res):
 
 # Texts whose "/" is a deliberate line break (the table format has no other way).
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
+                 660, 661, 662,
                  882, 883, 884, 885, 900, 901, 902, 903, 920, 981, 930, 931, 934, 935, 940,
                  753, 756,
                  630, 631, 632, 633, 634, 635, 636}

@@ -48,7 +48,10 @@ TexteColle analyse_collage(const QString& presse_papiers, bool dans_une_ligne, b
     }
     const QStringList lignes = coupe_lignes(presse_papiers);
     const QChar sep = separateur_de(lignes);
-    if (dans_une_ligne && !sep.isNull()) {
+    // One line is a sentence for the focused box, whatever punctuation it holds, unless a
+    // spreadsheet's tab says it is two cells.
+    const bool paires = !sep.isNull() && (sep == u'\t' || lignes.size() > 1);
+    if (dans_une_ligne && paires) {
         colle.genre = TexteColle::Paires;
         for (const QString& ligne : lignes) {
             const qsizetype i = ligne.indexOf(sep);

@@ -29,8 +29,9 @@ struct TexteColle {
 };
 
 // How a clipboard text is pasted. dans_une_ligne: the focused box is one of the 24 entry
-// boxes, where lines of two columns become pairs. une_seule_ligne: the box holds one line,
-// so line breaks and tabs of a plain text become spaces.
+// boxes, where lines of two columns become pairs: several lines, or cells split by tabs; a
+// single line without a tab is text for the box even with a bar or a semicolon. une_seule_ligne:
+// the box holds one line, so line breaks and tabs of a plain text become spaces.
 TexteColle analyse_collage(const QString& presse_papiers, bool dans_une_ligne,
                            bool une_seule_ligne);
 

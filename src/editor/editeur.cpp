@@ -40,6 +40,7 @@ constexpr double largeur_support = 8835;
 constexpr double hauteur_support = 6135;
 constexpr std::array<double, 3> points_tailles = {8.25, 9.75, 12};
 constexpr int texte_ligne_mal_relue = 980;   // a pair that would read back as something else
+constexpr int texte_barre_gauche = 663;      // a bar in a left item would move the pair's split
 constexpr int texte_modifie_ailleurs = 632;  // the file was changed on another PC since
 constexpr int texte_supprime_ailleurs = 633; // the file was deleted on another PC since
 constexpr int texte_cree_ailleurs = 634;     // a file of that name was saved on another PC
@@ -190,7 +191,8 @@ void Editeur::construit()
     m_etiqu_page = etiquette(m_support, u"Etiqu_page"_s, 780, 180, 375, 315);
     m_etiqu_page->setFont(ui::police(u"Arial"_s, 12, true));
     m_etiqu_page->setAlignment(Qt::AlignCenter);
-    ui::encre(m_etiqu_page, QColor(255, 0, 0));
+    // Dark red: the designed bright red on the grey panel is hard to read (2.2:1).
+    ui::encre(m_etiqu_page, ui::couleur_console(4));
     m_suivante = bouton_page(m_support, u"btn_pageSuivante"_s, 1140, 240, u"Page suivante"_s);
     connect(m_precedente, &QPushButton::clicked, this, &Editeur::page_precedente);
     connect(m_suivante, &QPushButton::clicked, this, &Editeur::page_suivante);
@@ -412,12 +414,17 @@ void Editeur::charge()
         }
         // A file that cannot be written is saved under its name in the exercise folder.
         if (lecture_seule(reponse) != 0) {
+            const QString donne = reponse;
             reponse =
                 dossier_exercices(m_ctx.g, m_ctx.textes) + separateur() + nom_fichier(reponse);
             m_lu = Empreinte::lue(reponse);
+            // Given from elsewhere (the command line), it must not silently replace the
+            // exercise of that name.
+            m_remplacement_a_demander = resoudre(reponse) != resoudre(donne);
         }
         legende(reponse);
     }
+    retient();
 }
 
 void Editeur::resizeEvent(QResizeEvent* e)
@@ -507,6 +514,31 @@ bool Editeur::lire_fichier_editeur(const QString& chemin, bool convertir, Emprei
     return true;
 }
 
+DocumentExercice Editeur::travail(bool& incomplete) const
+{
+    PagesEditeur::Colonne g;
+    PagesEditeur::Colonne d;
+    for (int i = 0; i < rangs; ++i) {
+        g[std::size_t(i)] = m_gauche[std::size_t(i)]->text();
+        d[std::size_t(i)] = m_droite[std::size_t(i)]->text();
+    }
+    DocumentExercice t = document();
+    t.pages = m_pages.avec_page_affichee(m_page, g, d, incomplete).brutes();
+    return t;
+}
+
+void Editeur::retient()
+{
+    bool incomplete = false;
+    m_reference = travail(incomplete);
+}
+
+bool Editeur::modifie() const
+{
+    bool incomplete = false;
+    return travail(incomplete) != m_reference || incomplete;
+}
+
 int Editeur::police() const
 {
     for (int i = 0; i < 3; ++i)
@@ -590,7 +622,8 @@ void Editeur::page_precedente()
 void Editeur::ouverture_fichier()
 {
     ranger_page();
-    const bool document = !m_pages.ligne(1, 1).isEmpty() && !m_titre->text().isEmpty();
+    // A pair anywhere can be saved: a title, or a first row, may come later.
+    const bool document = m_pages.contient_paire();
     m_enregistrer->setEnabled(document);
     m_enregistrer_sous->setEnabled(document);
     // A worksheet needs what Save needs; an exercise looked at is printed as it is on file.
@@ -603,23 +636,30 @@ bool Editeur::demande_abandon()
                                    Boutons::OuiNonAnnuler) == Reponse::Oui;
 }
 
-void Editeur::nouveau()
+bool Editeur::abandon_accepte()
 {
-    if (m_pages.premiere_rangee_remplie() && !demande_abandon())
-        return;
+    return !modifie() || demande_abandon();
+}
+
+bool Editeur::nouveau()
+{
+    if (!abandon_accepte())
+        return false;
     m_ctx.hasard.amorce(m_ctx.horloge.secondes_minuit());
     const QString dossier = dossier_exercices(m_ctx.g, m_ctx.textes);
     m_ctx.g.reponse =
         dossier + separateur() + nouveau_nom(m_ctx.hasard, dossier, m_ctx.libelle(801));
+    m_remplacement_a_demander = false;
     m_lu = Empreinte(); // the name was chosen so that no file has it
     legende(m_ctx.g.reponse);
     vider_editeur();
+    retient();
+    return true;
 }
 
 void Editeur::ouvrir()
 {
-    nouveau();
-    if (m_pages.premiere_rangee_remplie())
+    if (!nouveau())
         return;
     m_ctx.g.demande_fichier = u"1"_s;
     {
@@ -639,14 +679,16 @@ void Editeur::ouvrir()
                    majuscules(QDir::toNativeSeparators(courant.absolutePath())) + u'/' +
                    majuscules(nom));
     m_lu = Empreinte();
-    if (!lire_fichier_editeur(m_ctx.g.reponse, convertir, &m_lu) && fichier_existe(m_ctx.g.reponse))
+    if (lire_fichier_editeur(m_ctx.g.reponse, convertir, &m_lu))
+        retient();
+    else if (fichier_existe(m_ctx.g.reponse))
         nouveau(); // never the save target of a file that could not be read
 }
 
 void Editeur::importer()
 {
-    nouveau();
-    if (m_pages.premiere_rangee_remplie())
+    // What is imported is not saved yet: closing asks, as for typed work.
+    if (!nouveau())
         return;
     // Any value but "1" asks the dialog for an import.
     m_ctx.g.demande_fichier.clear();
@@ -664,9 +706,21 @@ void Editeur::importer()
 
 bool Editeur::enregistrer()
 {
+    // Saving takes the page shown, also when a shortcut saves without the menu opening.
+    ranger_page();
     const QString cible = m_ctx.g.reponse;
     if (lecture_seule(cible) == -1) {
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
+        return false;
+    }
+    // The file would read the bar as the pair's split and move it: the teacher changes it.
+    if (const auto barre = m_pages.barre_a_gauche()) {
+        const auto [page, rang] = *barre;
+        m_ctx.dialogues.message(m_ctx.libelle(texte_barre_gauche) + u"\r\n"_s + m_ctx.libelle(964) +
+                                    u' ' + QString::number(page) + u", "_s + m_ctx.libelle(966) +
+                                    u' ' + QString::number(rang) + u"\r\n"_s +
+                                    PagesEditeur::cote_a_cote(m_pages.ligne(rang, page)).first,
+                                m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return false;
     }
     const DocumentExercice d = document();
@@ -680,8 +734,13 @@ bool Editeur::enregistrer()
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return false;
     }
+    if (!remplacement_accepte(cible))
+        return false;
     switch (ecrit_sans_ecraser(cible, d)) {
-    case ErreurFichier::Aucune: return true;
+    case ErreurFichier::Aucune:
+        m_remplacement_a_demander = false;
+        retient();
+        return true;
     case ErreurFichier::Modifie: return false; // the teacher chose to keep the other PC's file
     case ErreurFichier::LectureSeule:
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
@@ -744,6 +803,8 @@ void Editeur::enregistrer_sous()
         if (!fichier_existe(reponse) ||
             m_ctx.dialogues.message(reponse + u' ' + m_ctx.libelle(342), m_ctx.libelle(330),
                                     Icone::Erreur, Boutons::OuiNonAnnuler) == Reponse::Oui) {
+            // The new name's question is answered: none stands for the former target.
+            m_remplacement_a_demander = false;
             enregistrer();
             legende(reponse);
             return;
@@ -753,11 +814,42 @@ void Editeur::enregistrer_sous()
     reponse = gardee;
 }
 
+bool Editeur::remplacement_accepte(const QString& cible)
+{
+    // An exercise that is still as the editor found it; one created, changed or deleted since
+    // gets the question about a colleague's change instead (ecrit_sans_ecraser).
+    if (!m_remplacement_a_demander || m_lu.absente() || !m_lu.tient(cible))
+        return true;
+    return m_ctx.dialogues.message(
+               QDir::toNativeSeparators(resoudre(cible)) + u' ' + m_ctx.libelle(342),
+               m_ctx.libelle(330), Icone::Erreur, Boutons::OuiNonAnnuler) == Reponse::Oui;
+}
+
 void Editeur::quitter()
 {
-    if (m_titre->isEnabled() && m_pages.premiere_rangee_remplie() && !demande_abandon())
+    // In view mode nothing can have changed.
+    if (m_titre->isEnabled() && !abandon_accepte())
         return;
     done(QDialog::Accepted);
+}
+
+void Editeur::reject()
+{
+    if (m_titre->isEnabled() && !abandon_accepte())
+        return;
+    QDialog::reject();
+}
+
+QString Editeur::texte_aide() const
+{
+    // The raw text keeps the help's non-breaking spaces, which the plain text would turn
+    // into spaces; its paragraph marks become the file's line breaks.
+    QString t = m_aide->document()->toRawText();
+    for (QChar& c : t)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xfdd0) ||
+            c == QChar(0xfdd1))
+            c = u'\n';
+    return t.replace(u'\n', u"\r\n"_s);
 }
 
 DocumentExercice Editeur::document() const
@@ -766,7 +858,7 @@ DocumentExercice Editeur::document() const
     d.titre = m_titre->text();
     d.pages = m_pages.exercice();
     d.consigne = m_consigne->text();
-    d.aide = m_aide->toPlainText().replace(u'\n', u"\r\n"_s);
+    d.aide = texte_aide();
     d.police = police();
     d.gras = gras();
     d.taille = taille();

@@ -4,6 +4,7 @@
 #include "foundation/empreinte.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <array>
 
@@ -67,7 +68,8 @@ public:
 
     // The File menu.
     void ouverture_fichier();
-    void nouveau();
+    // False when the teacher kept the exercise shown.
+    bool nouveau();
     void ouvrir();
     void importer();
     // True once the file is written.
@@ -76,6 +78,12 @@ public:
     // Worksheets of the exercise, stored first when it can be changed here.
     void imprimer_fiche();
     void quitter();
+
+    // Something typed since the exercise was last saved, opened or begun would be lost by
+    // closing it: a change to the document, or a row typed on one side only.
+    bool modifie() const;
+    // Esc and the window's close: they ask first when work would be lost.
+    void reject() override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -89,11 +97,22 @@ private:
     void applique_police();
     void legende(const QString& chemin_affiche);
     bool demande_abandon();
+    // Nothing would be lost, or the teacher said to go on.
+    bool abandon_accepte();
+    // The document as the teacher now sees it, the page shown included, with a bar typed in a
+    // left item told apart; incomplete tells of a row typed on one side only.
+    DocumentExercice travail(bool& incomplete) const;
+    // The document on screen is the one last saved, opened or begun.
+    void retient();
+    // Save onto a file of the exercise folder that stands in for one that could not be
+    // written: replacing it is asked once, as Save as asks.
+    bool remplacement_accepte(const QString& cible);
     // Writes the document over the save target. When another PC saved, deleted or created
     // that file since this editor read it (or chose its name), the teacher is asked first;
     // No writes nothing and gives Modifie.
     ErreurFichier ecrit_sans_ecraser(const QString& cible, const DocumentExercice& d);
     bool lecture_seule_refusee();
+    QString texte_aide() const;
     DocumentExercice document() const;
 
     // The Edit menu, the special characters, the help panel and the keys: editeur_edition.cpp.
@@ -113,10 +132,15 @@ private:
     int rangee_de(const QWidget* boite) const;
     void montre_aide(bool coche);
     bool touche(QKeyEvent* e);
+    // Keeps each box's selection while another box has the focus, as the Edit menu counts it.
+    void suit_selection(QLineEdit* boite);
 
     Contexte& m_ctx;
     PagesEditeur m_pages;
     int m_page = 1;
+    DocumentExercice m_reference;
+    bool m_remplacement_a_demander = false;
+    QHash<const QLineEdit*, qsizetype> m_selections;
     Empreinte m_lu; // the save target as this editor read or last wrote it; absent for New
 
     QMenuBar* m_menus = nullptr;

@@ -40,6 +40,26 @@ void Editeur::prepare_edition()
     connect(m_claviers, &ClaviersSpeciaux::caractere_choisi, this, &Editeur::caractere_special);
     connect(m_coche_aide, &QCheckBox::toggled, this, &Editeur::montre_aide);
     m_clavier = new ui::ApercuClavier(this, [this](QKeyEvent* e) { return touche(e); });
+    for (int i = 0; i < rangs; ++i) {
+        suit_selection(m_gauche[std::size_t(i)]);
+        suit_selection(m_droite[std::size_t(i)]);
+    }
+    suit_selection(m_consigne);
+    suit_selection(m_titre);
+}
+
+void Editeur::suit_selection(QLineEdit* boite)
+{
+    // A box that loses the focus drops its selection from sight; the Edit menu still counts
+    // it, as the teacher made it. A box filled anew holds none.
+    connect(boite, &QLineEdit::selectionChanged, this, [this, boite] {
+        if (boite->hasFocus() || boite->hasSelectedText())
+            m_selections[boite] = boite->selectedText().size();
+    });
+    connect(boite, &QLineEdit::textChanged, this, [this, boite] {
+        if (!boite->hasFocus())
+            m_selections[boite] = boite->selectedText().size();
+    });
 }
 
 QWidget* Editeur::boite_active() const
@@ -51,12 +71,15 @@ QWidget* Editeur::boite_active() const
 void Editeur::ouverture_edition()
 {
     QList<qsizetype> selections;
+    const auto selection = [this](const QLineEdit* b) {
+        return std::max(b->selectedText().size(), m_selections.value(b));
+    };
     for (int i = 0; i < rangs; ++i) {
-        selections.append(m_gauche[std::size_t(i)]->selectedText().size());
-        selections.append(m_droite[std::size_t(i)]->selectedText().size());
+        selections.append(selection(m_gauche[std::size_t(i)]));
+        selections.append(selection(m_droite[std::size_t(i)]));
     }
-    selections.append(m_consigne->selectedText().size());
-    selections.append(m_titre->selectedText().size());
+    selections.append(selection(m_consigne));
+    selections.append(selection(m_titre));
     const QMimeData* contenu = QGuiApplication::clipboard()->mimeData();
     const EtatsEdition etats =
         etats_edition(selections, boite_active() != nullptr, contenu && contenu->hasText());
@@ -176,7 +199,11 @@ bool Editeur::touche(QKeyEvent* e)
         }
     }
     switch (e->key()) {
-    case Qt::Key_Escape: done(QDialog::Rejected); return true;
+    case Qt::Key_Escape:
+        // Only a fresh press, which asks first when work would be lost.
+        if (!ui::touche_tenue(e))
+            reject();
+        return true;
     case Qt::Key_Up: focusNextPrevChild(false); return true;
     case Qt::Key_Down: focusNextPrevChild(true); return true;
     default: return false;

@@ -1,5 +1,6 @@
 #include "editor/enregistrer.h"
 
+#include "editor/nouveau_nom.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
@@ -26,22 +27,36 @@ namespace {
 
 constexpr double largeur = 2625;
 constexpr double hauteur = 4065;
+// What the keyboard may type; a longer name picked from the list is shown whole, so that
+// saving does not make another, cut name.
 constexpr int longueur_nom = 12;
+constexpr int longueur_max_nom = 255;
 const QString permis = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890_."_s;
 
 // What reaches the name box by other ways than typing (the context menu's paste) keeps the
-// same rule: capitals, digits, "_" and "." only.
+// same rule: capitals, digits, "_" and "." only, and no name grows past twelve characters.
+// A longer name put in whole (from the list) can still be shortened.
 class NomFichier final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit NomFichier(QLineEdit* boite)
+        : QValidator(boite)
+    {
+        connect(boite, &QLineEdit::textChanged, this,
+                [this](const QString& texte) { m_longueur = texte.size(); });
+    }
     State validate(QString& texte, int&) const override
     {
         texte = majuscules(texte);
         for (QChar c : texte)
             if (!permis.contains(c))
                 return Invalid;
+        if (texte.size() > longueur_nom && texte.size() > m_longueur)
+            return Invalid;
         return Acceptable;
     }
+
+private:
+    qsizetype m_longueur = 0; // the box's text as last accepted
 };
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, double x)
@@ -90,7 +105,7 @@ Enregistrer::Enregistrer(Contexte& ctx, QWidget* parent)
     m_nom = new QLineEdit(this);
     m_nom->setObjectName(u"saisie_nom"_s);
     m_nom->setAccessibleName(ctx.libelle(337));
-    m_nom->setMaxLength(longueur_nom);
+    m_nom->setMaxLength(longueur_max_nom);
     m_nom->setValidator(new NomFichier(m_nom));
     ui::encre(m_nom, QColor(0, 0, 128));
     ui::place(m_nom, 300, 540, 2055, 315);
@@ -123,8 +138,12 @@ Enregistrer::Enregistrer(Contexte& ctx, QWidget* parent)
 
 void Enregistrer::valide()
 {
-    const QString chemin = m_dossier + separateur() + sans_espaces(m_nom->text());
-    if (!fichier_existe(chemin) && !nom_possible(chemin)) {
+    const QString nom = sans_espaces(m_nom->text());
+    // A name without the exercise extension would be saved where no list shows it.
+    const QString chemin = nom.isEmpty()
+                               ? QString()
+                               : m_dossier + separateur() + avec_extension(nom, m_ctx.libelle(801));
+    if (chemin.isEmpty() || (!fichier_existe(chemin) && !nom_possible(chemin))) {
         m_ctx.dialogues.message(m_ctx.libelle(343), m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
         return;
     }
@@ -149,14 +168,21 @@ bool Enregistrer::touche(QKeyEvent* e)
     }
     // The filter is for the name box: a button reached with Tab is pressed with Space or
     // Enter, as anywhere else, so that the dialog can be answered without a mouse.
+    const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
         if (e->key() == Qt::Key_Space)
             return false;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (entree) {
             if (!e->isAutoRepeat())
                 b->click();
             return true;
         }
+    }
+    // Enter in the name box or the list is OK, as in every dialog that asks for a name.
+    if (entree) {
+        if (!e->isAutoRepeat())
+            valide();
+        return true;
     }
     const QString texte = e->text();
     if (texte.isEmpty() || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||

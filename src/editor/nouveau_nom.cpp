@@ -57,4 +57,11 @@ QString nouveau_nom(Hasard& hasard, const QString& dossier, const QString& exten
     return quatre_lettres(hasard) + fin;
 }
 
+QString avec_extension(const QString& nom, const QString& extension)
+{
+    if (extension.isEmpty() || nom.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        return nom;
+    return nom.endsWith(u'.') ? nom + extension : nom + u'.' + extension;
+}
+
 } // namespace vek

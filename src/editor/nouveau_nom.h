@@ -16,4 +16,8 @@ QString quatre_lettres(Hasard& hasard);
 // Draws until the name is free in the folder. The caller seeds the generator first.
 QString nouveau_nom(Hasard& hasard, const QString& dossier, const QString& extension);
 
+// A name typed for Save as, with the exercise extension when it lacks it (whatever its case),
+// so that the lists of exercise files show it: "CRIS" becomes "CRIS.VEK", "CRIS." "CRIS.VEK".
+QString avec_extension(const QString& nom, const QString& extension);
+
 } // namespace vek

@@ -103,7 +103,8 @@ Ouvre::Ouvre(Contexte& ctx, QWidget* parent)
 
     m_convertir = new QCheckBox(ctx.libelle(339), this);
     m_convertir->setObjectName(u"Coche_convertir"_s);
-    ui::encre(m_convertir, QColor(255, 0, 0));
+    // Dark red: the designed bright red on the grey dialog is hard to read (2.2:1).
+    ui::encre(m_convertir, ui::couleur_console(4));
     ui::place(m_convertir, 2160, 2760, 1935, 285);
 
     m_abandonner = bouton(this, u"btn_abandonner"_s, ctx.libelle(11), 180, 3120, 1875, 435);

@@ -24,7 +24,7 @@ void PagesEditeur::charge(const PagesExercice& lues)
             ligne(r, p) = lues[std::size_t(p - 1)][std::size_t(r - 1)];
 }
 
-PagesExercice PagesEditeur::exercice() const
+PagesExercice PagesEditeur::brutes() const
 {
     PagesExercice e;
     for (int p = 1; p <= pages; ++p)
@@ -33,16 +33,63 @@ PagesExercice PagesEditeur::exercice() const
     return e;
 }
 
+PagesExercice PagesEditeur::exercice() const
+{
+    PagesExercice e = brutes();
+    for (auto& page : e)
+        for (QString& entree : page)
+            entree = entree_fichier(std::move(entree));
+    return e;
+}
+
+PagesEditeur PagesEditeur::avec_page_affichee(int p, const Colonne& gauches, const Colonne& droites,
+                                              bool& incomplete) const
+{
+    PagesEditeur copie = *this;
+    incomplete = false;
+    for (int i = 0; i < rangs; ++i) {
+        const QString& g = gauches[std::size_t(i)];
+        const QString& d = droites[std::size_t(i)];
+        QString& entree = copie.ligne(i + 1, p);
+        if (cote_a_cote(entree) == std::pair{g, d})
+            continue;
+        entree = entree_rangee(g, d);
+        if (entree.isEmpty() && (!est_blanc(g) || !est_blanc(d)))
+            incomplete = true;
+    }
+    return copie;
+}
+
 bool PagesEditeur::premiere_rangee_remplie() const
 {
     return !est_blanc(ligne(1, 1));
+}
+
+bool PagesEditeur::contient_paire() const
+{
+    for (int p = 1; p <= pages; ++p)
+        for (int r = 1; r <= rangs; ++r)
+            if (ligne(r, p).contains(u'|'))
+                return true;
+    return false;
+}
+
+std::optional<std::pair<int, int>> PagesEditeur::barre_a_gauche() const
+{
+    for (int p = 1; p <= pages; ++p)
+        for (int r = 1; r <= rangs; ++r)
+            if (ligne(r, p).contains(barre_gauche))
+                return std::pair{p, r};
+    return std::nullopt;
 }
 
 QString PagesEditeur::entree_rangee(const QString& gauche, const QString& droite)
 {
     if (est_blanc(gauche) || est_blanc(droite))
         return {};
-    return sans_espaces(gauche + u'|' + sans_espaces(droite));
+    QString g = gauche;
+    g.replace(u'|', barre_gauche);
+    return sans_espaces(g + u'|' + sans_espaces(droite));
 }
 
 std::pair<QString, QString> PagesEditeur::cote_a_cote(const QString& entree)
@@ -50,7 +97,14 @@ std::pair<QString, QString> PagesEditeur::cote_a_cote(const QString& entree)
     const qsizetype barre = entree.indexOf(u'|');
     if (barre < 0)
         return {};
-    return {entree.left(barre), entree.mid(barre + 1)};
+    QString g = entree.left(barre);
+    g.replace(barre_gauche, u'|');
+    return {g, entree.mid(barre + 1)};
+}
+
+QString PagesEditeur::entree_fichier(QString entree)
+{
+    return entree.replace(barre_gauche, u'|');
 }
 
 } // namespace vek

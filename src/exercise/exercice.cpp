@@ -7,7 +7,6 @@
 #include "foundation/contexte.h"
 #include "foundation/fichiers.h"
 #include "results/journal.h"
-#include "results/messages.h"
 #include "ui/apercu_clavier.h"
 #include "ui/couleurs.h"
 #include "ui/echelle.h"
@@ -44,15 +43,26 @@ constexpr std::array<double, 8> l_valeurs = {795, 1095, 3615, 435, 435, 435, 435
 constexpr std::array<double, 7> x_separations = {960, 2160, 5880, 6480, 7080, 7680, 8280};
 
 // The messages for a result that could not be kept, or kept without its print-log entry,
-// when the text table has none.
+// each with the words it falls back on when the text table has none.
 constexpr int message_bilan_perdu = 860;
 constexpr auto message_bilan_secours =
-    u"Le résultat de cet exercice n'a pas pu être enregistré dans le dossier des "
-    u"résultats. Notez les nombres affichés avant de fermer ce message.";
+    u"Le résultat de cet exercice n'a pas pu être enregistré dans le dossier des résultats.";
+constexpr int message_bilan_occupe = 666;
+constexpr auto message_bilan_occupe_secours =
+    u"Le résultat de cet exercice n'a pas pu être enregistré : un autre ordinateur écrivait "
+    u"dans le fichier des résultats de cet élève.";
+constexpr int message_nombres = 667;
+constexpr auto message_nombres_secours = u"Notez ces nombres avant de fermer ce message :";
 constexpr int message_journal_perdu = 900;
 constexpr auto message_journal_secours =
     u"Le résultat de cet exercice est enregistré, mais il n'a pas pu être ajouté aux "
     u"bilans à imprimer :";
+constexpr int message_journal_occupe = 668;
+constexpr auto message_journal_occupe_secours =
+    u"Le résultat de cet exercice est enregistré, mais il n'a pas été ajouté aux bilans à "
+    u"imprimer : un autre ordinateur écrivait dans ce fichier :";
+// Esc on a board where the pupil has linked items.
+constexpr int question_sans_resultat = 660;
 
 QString indice(const QString& nom, int i)
 {
@@ -140,7 +150,9 @@ void Exercice::construit()
 
     m_score = new QWidget(m_exo);
     m_score->setObjectName(u"support_score"_s);
-    ui::fond(m_score, QColor(128, 128, 128));
+    // A darker grey than the designed 128: white headings and cyan counts on it read at
+    // 4.5:1 or better, which that grey allowed none of (the help count 1.7:1).
+    ui::fond(m_score, QColor(51, 51, 51));
     ui::place(m_score, 120, 120, 9135, 615);
     trait(m_score, u"Ligne1"_s, {ui::px(120), ui::px(300), ui::px(9000) - ui::px(120), 1});
     for (int k = 0; k < int(x_separations.size()); ++k) {
@@ -493,6 +505,23 @@ Exercice::Enregistrement Exercice::enregistre(const QString& ligne, ErreurFichie
     return Enregistrement::Fait;
 }
 
+QString Exercice::texte_ou(int numero, const char16_t* secours) const
+{
+    const QString texte = m_ctx.libelle(numero);
+    return texte.isEmpty() ? QString::fromUtf16(secours) : texte;
+}
+
+QString Exercice::releve() const
+{
+    // The counts of the score bar, under their headings: the message box may hide the bar
+    // itself, depending on where the desktop puts it.
+    QStringList nombres;
+    for (int k = 3; k < 8; ++k)
+        nombres.append(m_ctx.libelle(850 + k) + u' ' + m_bil[std::size_t(k)]->text());
+    return texte_ou(message_nombres, message_nombres_secours) + u"\r\n"_s + m_bil[2]->text() +
+           u"\r\n"_s + nombres.join(u"   "_s);
+}
+
 void Exercice::quitte()
 {
     // The counts on screen are those recorded, also while a message is read.
@@ -504,33 +533,26 @@ void Exercice::quitte()
     }
     QString texte;
     ErreurFichier erreur = ErreurFichier::Aucune;
-    // When another PC kept the file's lock the message says so and names the file.
-    const auto occupe = [&](const QString& chemin) {
-        return m_ctx.libelle(messages::fichier_occupe) + u"\r\n"_s +
-               QDir::toNativeSeparators(resoudre(chemin));
-    };
+    // Each message says what failed, and names the file or folder where it failed: another
+    // PC that kept the file for the whole wait, or a folder or file that takes nothing.
     switch (enregistre(m_plateau.ligne_bilan(m_date), erreur)) {
     case Enregistrement::Fait: break;
-    case Enregistrement::BilanPerdu: {
-        texte = m_ctx.libelle(message_bilan_perdu);
-        if (texte.isEmpty())
-            texte = QString::fromUtf16(message_bilan_secours);
-        // Otherwise the results folder is named: that is where the line should have gone.
-        const QString resultats = m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan;
-        texte += u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
-                                      ? occupe(resultats)
-                                      : QDir::toNativeSeparators(m_ctx.g.chemin_bilan));
+    case Enregistrement::BilanPerdu:
+        if (erreur == ErreurFichier::Occupe)
+            texte =
+                texte_ou(message_bilan_occupe, message_bilan_occupe_secours) + u"\r\n"_s +
+                QDir::toNativeSeparators(resoudre(m_ctx.g.chemin_bilan + m_ctx.g.fichier_bilan));
+        else
+            texte = texte_ou(message_bilan_perdu, message_bilan_secours) + u"\r\n"_s +
+                    QDir::toNativeSeparators(m_ctx.g.chemin_bilan);
+        texte += u"\r\n\r\n"_s + releve();
         break;
-    }
     case Enregistrement::JournalPerdu:
         // The results line is on disk: only the print log failed, and it says which file.
-        texte = m_ctx.libelle(message_journal_perdu);
-        if (texte.isEmpty())
-            texte = QString::fromUtf16(message_journal_secours);
-        texte +=
-            u"\r\n\r\n"_s + (erreur == ErreurFichier::Occupe
-                                 ? occupe(chemin_journal(m_ctx.g))
-                                 : QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g))));
+        texte = erreur == ErreurFichier::Occupe
+                    ? texte_ou(message_journal_occupe, message_journal_occupe_secours)
+                    : texte_ou(message_journal_perdu, message_journal_secours);
+        texte += u"\r\n\r\n"_s + QDir::toNativeSeparators(resoudre(chemin_journal(m_ctx.g)));
         break;
     }
     if (!texte.isEmpty())
@@ -540,12 +562,36 @@ void Exercice::quitte()
     accept();
 }
 
+bool Exercice::a_travaille() const
+{
+    return m_plateau.liens() > 0 || m_plateau.faux() > 0;
+}
+
 void Exercice::echappe()
 {
+    const bool en_marche = m_chrono->isActive();
     m_chrono->stop();
+    // An untouched board closes at once; links made would be lost, so the pupil is asked.
+    // The time spent reading the question is not counted.
+    if (a_travaille() && m_ctx.dialogues.question_prudente(m_ctx.libelle(question_sans_resultat),
+                                                           m_ctx.libelle(800)) != Reponse::Oui) {
+        if (en_marche)
+            m_chrono->start();
+        return;
+    }
     m_exo->hide();
     ui::laisse_peindre(this);
     reject();
+}
+
+void Exercice::closeEvent(QCloseEvent* e)
+{
+    if (!isVisible()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    echappe();
 }
 
 bool Exercice::touche(QKeyEvent* e)

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
+    // The desktop's close (Alt+F4) leaves as Esc does, question included.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // An item or its point: which column, which row.
@@ -69,7 +72,12 @@ private:
     void tic();
     void montre_aide();
     void quitte();
+    // Links found or wrong links would be lost by leaving without a record.
+    bool a_travaille() const;
     void echappe();
+    QString texte_ou(int numero, const char16_t* secours) const;
+    // The counts to note, for the message of a result that could not be kept.
+    QString releve() const;
     bool touche(QKeyEvent* e);
     enum class Enregistrement { Fait, BilanPerdu, JournalPerdu };
     // erreur says why the failed step failed (another PC holding the file, or else).

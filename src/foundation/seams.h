@@ -18,6 +18,13 @@ public:
     virtual ~Dialogues() = default;
     virtual Reponse message(const QString& texte, const QString& titre, Icone icone,
                             Boutons boutons) = 0;
+    // A Yes/No question whose Yes loses something (a pupil's links, the program on this PC):
+    // No is the default, so a stray Enter or Space, which keyboard players press all the
+    // time, keeps what is there. Seen by tests as a Yes/No message.
+    virtual Reponse question_prudente(const QString& texte, const QString& titre)
+    {
+        return message(texte, titre, Icone::Question, Boutons::OuiNon);
+    }
     // The input box: the answer without surrounding spaces, or "" for Cancel.
     virtual QString saisie(const QString& question, int longueur_max, bool masque) = 0;
     // A question answered by one of several buttons, the first one the default: the index

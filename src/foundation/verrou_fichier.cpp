@@ -50,7 +50,8 @@ QByteArray contenu_neuf()
            QByteArray::number(tirage, 16) + '\n';
 }
 
-enum class Creation { Faite, Tenue, Impossible };
+// Refusee: a failure that does not say why, in a folder that is there.
+enum class Creation { Faite, Tenue, Refusee, Impossible };
 
 Creation cree(const QString& chemin, const QByteArray& contenu)
 {
@@ -62,9 +63,9 @@ Creation cree(const QString& chemin, const QByteArray& contenu)
         if (errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
             return Creation::Impossible;
         // Over SFTP and some SMB servers an exclusive create that finds the file does not
-        // say "exists" but gives a generic failure: in a folder that is there, that is taken
-        // as held, and tried again.
-        return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? Creation::Tenue
+        // say "exists" but gives a generic failure: in a folder that is there, the writer
+        // looks whether a lock is there.
+        return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? Creation::Refusee
                                                                    : Creation::Impossible;
     }
     const bool ecrit = ecrit_tout(fd, contenu);
@@ -137,7 +138,7 @@ bool retire_perime(const QString& chemin, const Vue& vue)
     const QString retrait = chemin_verrou(chemin);
     const QByteArray contenu = contenu_neuf();
     Creation c = cree(retrait, contenu);
-    if (c == Creation::Tenue) {
+    if (c == Creation::Tenue || c == Creation::Refusee) {
         const Vue autre = regarde(retrait);
         if (autre.morte || autre.vieille) { // a writer that died while taking a lock away
             ::unlink(QFile::encodeName(retrait).constData());
@@ -166,6 +167,10 @@ VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds at
     // A writer keeps the lock for a few milliseconds: try again often, with some jitter so
     // that waiting PCs do not march in step.
     QDeadlineTimer fin(attente);
+    // "Busy" is said only of a lock seen held: a folder that refuses every file (read-only
+    // on some shares) is a folder that takes no file, and the writer is told so at once.
+    bool vue_tenue = false;
+    int refus_sans_verrou = 0;
     for (;;) {
         const Creation c = cree(m_chemin, m_contenu);
         if (c == Creation::Faite)
@@ -175,13 +180,20 @@ VerrouFichier::VerrouFichier(const QString& chemin, std::chrono::milliseconds at
             return;
         }
         const Vue vue = regarde(m_chemin);
+        if (vue.presente) {
+            vue_tenue = true;
+            refus_sans_verrou = 0;
+        } else if (c == Creation::Refusee && ++refus_sans_verrou >= 3) {
+            m_erreur = ErreurFichier::Ecriture;
+            return;
+        }
         if ((vue.morte || vue.vieille) && retire_perime(m_chemin, vue))
             continue;
         if (fin.hasExpired())
             break;
         QThread::msleep(1 + QRandomGenerator::global()->bounded(8));
     }
-    m_erreur = ErreurFichier::Occupe;
+    m_erreur = vue_tenue ? ErreurFichier::Occupe : ErreurFichier::Ecriture;
 }
 
 VerrouFichier::~VerrouFichier()

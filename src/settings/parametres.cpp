@@ -4,6 +4,7 @@
 #include "exercise/fenetre_fiches.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/cp1252.h"
 #include "foundation/fichiers.h"
 #include "foundation/ouvertures.h"
 #include "impression/voie_impression.h"
@@ -55,6 +56,11 @@ constexpr int texte_sans_programme = 981;     // no program opens the printed li
 constexpr int texte_reglages_modifies = 630;  // another PC changed a class file since
 constexpr int texte_parametres_seuls = 635;   // only the parameter file could be saved
 constexpr int texte_exercices_modifies = 636; // exercises changed since, so not deleted
+constexpr int question_fermeture = 662;       // closing with changes that are not saved
+constexpr int texte_nom_liste = 664;          // a chosen file's name the class list cannot hold
+constexpr int conseil_nom_liste = 665;        // ... take it out of the class or rename it
+constexpr int texte_nom_imprime = 669;        // a file's name the printed document cannot hold
+constexpr int conseil_nom_imprime = 670;      // ... rename it
 constexpr int texte_impression_echouee = 756; // the printer or the PDF file refused
 constexpr int texte_fiches = 767;             // the worksheets button
 constexpr int texte_conseil_fiches = 766;
@@ -168,6 +174,15 @@ QStringList entrees(const QListWidget* l)
     for (int i = 0; i < l->count(); ++i)
         textes.append(l->item(i)->text());
     return textes;
+}
+
+// The first character of a file name that the family's files cannot hold.
+std::optional<QChar> caractere_intenable(const QString& nom)
+{
+    for (QChar c : nom)
+        if (!cp1252::representable(c))
+            return c;
+    return std::nullopt;
 }
 
 // The sorted list box: an entry takes its place in the list's order.
@@ -356,6 +371,43 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     lire_liste_classe();
     remplir_source();
     compter_listes();
+    m_parametres_enregistres = contenu_parametres();
+    m_liste_enregistree = contenu_liste();
+}
+
+QStringList Parametres::contenu_parametres() const
+{
+    const bool avec = m_coche_mot_de_passe->isChecked();
+    return lignes_parametres(m_ctx.textes, m_ctx.g.classe_courante, m_nom->text(),
+                             avec ? std::optional(m_mot_de_passe->text()) : std::nullopt,
+                             avec && m_coche_codes->isChecked());
+}
+
+QStringList Parametres::contenu_liste() const
+{
+    return lignes_liste_classe(m_coche_son->isChecked() ? 1 : 0,
+                               m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
+}
+
+bool Parametres::non_enregistre() const
+{
+    return contenu_parametres() != m_parametres_enregistres ||
+           contenu_liste() != m_liste_enregistree;
+}
+
+bool Parametres::noms_tenables(const QStringList& choisies, int texte, int conseil)
+{
+    for (const QString& entree : choisies) {
+        const auto c = caractere_intenable(fichier_de_ligne(entree));
+        if (!c)
+            continue;
+        const QString message = m_ctx.libelle(texte) + u" « "_s + *c + u" »\r\n\r\n"_s +
+                                QDir::toNativeSeparators(resoudre(chemin_exercice(entree))) +
+                                u"\r\n\r\n"_s + m_ctx.libelle(conseil);
+        m_ctx.dialogues.message(message, m_ctx.libelle(240), Icone::Erreur, Boutons::Ok);
+        return false;
+    }
+    return true;
 }
 
 QString Parametres::dossier() const
@@ -387,6 +439,7 @@ void Parametres::lire_parametres()
     m_coche_mot_de_passe->setChecked(p.mode_mot_de_passe != 0);
     coche_mot_de_passe(p.mode_mot_de_passe != 0);
     m_coche_codes->setChecked(p.mode_mot_de_passe == 2);
+    m_parametres_enregistres = contenu_parametres();
 }
 
 void Parametres::lire_liste_classe()
@@ -402,6 +455,7 @@ void Parametres::lire_liste_classe()
     QStringList lignes = liste->lignes;
     trie_entrees(lignes);
     m_retenus->addItems(lignes);
+    m_liste_enregistree = contenu_liste();
 }
 
 void Parametres::remplir_source()
@@ -436,18 +490,15 @@ void Parametres::compter_listes()
 
 bool Parametres::ecrire_reglages()
 {
-    const bool avec = m_coche_mot_de_passe->isChecked();
-    const QStringList parametres =
-        lignes_parametres(m_ctx.textes, m_ctx.g.classe_courante, m_nom->text(),
-                          avec ? std::optional(m_mot_de_passe->text()) : std::nullopt,
-                          avec && m_coche_codes->isChecked());
-    const QStringList liste =
-        lignes_liste_classe(m_coche_son->isChecked() ? 1 : 0,
-                            m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus));
+    const QStringList parametres = contenu_parametres();
+    const QStringList liste = contenu_liste();
     const Ensemble r =
         enregistre_reglages(chemin_parametres(), parametres, chemin_liste(), liste, m_lu);
-    if (r.erreur == ErreurFichier::Aucune)
+    if (r.erreur == ErreurFichier::Aucune) {
+        m_parametres_enregistres = parametres;
+        m_liste_enregistree = liste;
         return true;
+    }
     const QString chemin =
         r.fichier == fichier_parametres_classe ? chemin_parametres() : chemin_liste();
     if (r.erreur == ErreurFichier::Modifie)
@@ -461,6 +512,8 @@ bool Parametres::ecrire_reglages()
 
 bool Parametres::ecrire_liste_classe()
 {
+    if (!noms_tenables(entrees(m_retenus), texte_nom_liste, conseil_nom_liste))
+        return false;
     const ErreurFichier erreur =
         ecrit_liste_classe(chemin_liste(), m_coche_son->isChecked() ? 1 : 0,
                            m_coche_impression->isChecked() ? 1 : 0, entrees(m_retenus), m_lu.liste);
@@ -468,6 +521,8 @@ bool Parametres::ecrire_liste_classe()
         refuse_modifie(chemin_liste());
     else if (erreur != ErreurFichier::Aucune)
         signale(message_ecriture(erreur), chemin_liste(), Icone::Erreur);
+    else
+        m_liste_enregistree = contenu_liste();
     return erreur == ErreurFichier::Aucune;
 }
 
@@ -605,8 +660,11 @@ void Parametres::imprimer()
     // An empty pool prints nothing and changes nothing.
     if (m_source->count() == 0)
         return;
-    m_imprimer->en_action(
-        [this] { imprime_liste(document_reserve(m_ctx.libelle(800), entrees(m_source))); });
+    m_imprimer->en_action([this] {
+        if (!noms_tenables(entrees(m_source), texte_nom_imprime, conseil_nom_imprime))
+            return;
+        imprime_liste(document_reserve(m_ctx.libelle(800), entrees(m_source)));
+    });
 }
 
 void Parametres::imprimer_selection()
@@ -621,6 +679,8 @@ void Parametres::imprimer_selection()
         for (int i = 0; i < m_source->count(); ++i)
             if (m_source->item(i)->isSelected())
                 choisies.append(m_source->item(i)->text());
+        if (!noms_tenables(choisies, texte_nom_imprime, conseil_nom_imprime))
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QStringList lignes =
             document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible));
@@ -676,6 +736,10 @@ void Parametres::enregistre_et_ferme()
             m_mot_de_passe->setFocus();
             return;
         }
+        // A chosen file's name the list cannot hold stops the saving before any file is
+        // written.
+        if (!noms_tenables(entrees(m_retenus), texte_nom_liste, conseil_nom_liste))
+            return;
         // A save that could not be made keeps the screen open.
         if (!ecrire_reglages())
             return;
@@ -683,10 +747,27 @@ void Parametres::enregistre_et_ferme()
     });
 }
 
+void Parametres::reject()
+{
+    // Esc and the window's close leave without saving; changes are not lost without a
+    // question (Yes saves as "x" does, No leaves them, Cancel stays).
+    if (non_enregistre()) {
+        switch (m_ctx.dialogues.message(m_ctx.libelle(question_fermeture), m_ctx.libelle(240),
+                                        Icone::Question, Boutons::OuiNonAnnuler)) {
+        case Reponse::Oui: enregistre_et_ferme(); return;
+        case Reponse::Non: break;
+        default: return;
+        }
+    }
+    QDialog::reject();
+}
+
 bool Parametres::touche(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        reject();
+        // Only a fresh press: a held key would answer the question it raises.
+        if (!ui::touche_tenue(e))
+            reject();
         return true;
     }
     return false;

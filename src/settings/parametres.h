@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 
@@ -48,6 +49,11 @@ public:
     bool ecrire_reglages();
     bool ecrire_liste_classe();
 
+    // Something differs from the class files as read or last written by this screen.
+    bool non_enregistre() const;
+    // Esc and the window's close: changes are saved, dropped or kept open on a question.
+    void reject() override;
+
 private:
     void ajouter();
     void retirer();
@@ -75,6 +81,12 @@ private:
     QString chemin_exercice(const QString& entree) const;
     QString chemin_parametres() const;
     QString chemin_liste() const;
+    // What ecrire_parametres and ecrire_liste_classe would write now.
+    QStringList contenu_parametres() const;
+    QStringList contenu_liste() const;
+    // False, once said with the two texts, when the name of one of these exercises' files
+    // holds a character that the family's files cannot hold.
+    bool noms_tenables(const QStringList& choisies, int texte, int conseil);
     // A message naming the file or folder that failed.
     void signale(int numero, const QString& chemin, Icone icone);
 
@@ -84,6 +96,10 @@ private:
     // What the screen read of the class files and of the listed exercise files.
     LuReglages m_lu;
     QHash<QString, Empreinte> m_lu_exercices;
+    // What the screen would write when it read or last wrote the class files: closing asks
+    // when the screen differs from it.
+    QStringList m_parametres_enregistres;
+    QStringList m_liste_enregistree;
 
     ui::EtiquetteBouton* m_imprimer;
     ui::EtiquetteBouton* m_imprimer_selection;

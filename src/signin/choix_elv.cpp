@@ -51,6 +51,7 @@ constexpr auto message_textes_reglages =
 constexpr int texte_renomme = 901;       // renaming a pupil who has a personal code
 constexpr int texte_bilans_restes = 902; // results files that could not be deleted
 constexpr int texte_case_modifiee = 631; // the cell was changed on another PC since
+constexpr int question_fin = 661;        // ending the program on this PC
 
 constexpr std::array<double, GrilleNoms::colonnes> gauche_colonne{180, 2400, 4800, 7020};
 constexpr double largeur_case = 2175;
@@ -751,15 +752,38 @@ int ChoixElv::conseil_case(int i) const
     return 0;
 }
 
+bool ChoixElv::fin_confirmee()
+{
+    // One stray key or click must not end the program for the whole classroom PC.
+    if (m_ctx.dialogues.question_prudente(m_ctx.libelle(question_fin), m_ctx.libelle(800)) !=
+        Reponse::Oui)
+        return false;
+    if (fichier_existe(m_ctx.g.chemin_bilan + u"bilan.rtf"_s)) {
+        BilanJr journal(m_ctx, this);
+        journal.exec();
+    }
+    return true;
+}
+
 void ChoixElv::quitte()
 {
     m_quitter->en_action([this] {
-        if (fichier_existe(m_ctx.g.chemin_bilan + u"bilan.rtf"_s)) {
-            BilanJr journal(m_ctx, this);
-            journal.exec();
-        }
+        if (!fin_confirmee())
+            return;
+        m_fin_acceptee = true;
         close();
+        m_fin_acceptee = false;
     });
+}
+
+void ChoixElv::closeEvent(QCloseEvent* e)
+{
+    // The desktop's own close (Alt+F4) goes the quit button's way, question included.
+    if (!m_fin_acceptee && !fin_confirmee()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 bool ChoixElv::touche(QKeyEvent* e)

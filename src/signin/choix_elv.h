@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,9 @@ public:
     void lance_exercice();
     void ouvre_resultats();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void choisit_classe(int n);
     void classe_precedente();
@@ -81,6 +85,9 @@ private:
     void quitte();
     void a_propos();
     bool touche(QKeyEvent* e);
+    // Yes to the quit question, then the print-log dialog when the log exists.
+    bool fin_confirmee();
+    bool m_fin_acceptee = false; // the quit question was answered Yes
 
     Contexte& m_ctx;
     ui::TitreOmbre* m_titre;

@@ -22,6 +22,10 @@ void fond(QWidget* w, const QColor& couleur)
     p.setColor(QPalette::Window, couleur);
     p.setColor(QPalette::Base, couleur);
     p.setColor(QPalette::Button, couleur);
+    // Selected rows and text in dark blue under white, which reads on every screen: the
+    // toolkit's light blue under white does not reach 4.5:1. Windows pass it to their lists.
+    p.setColor(QPalette::Highlight, couleur_console(1));
+    p.setColor(QPalette::HighlightedText, couleur_console(15));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

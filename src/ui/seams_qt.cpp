@@ -30,8 +30,10 @@ DialoguesQt::DialoguesQt(const TableLibelles& textes, const Ecran& ecran)
 {
 }
 
-Reponse DialoguesQt::message(const QString& texte, const QString& titre, Icone icone,
-                             Boutons boutons)
+namespace {
+
+Reponse boite_message(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
+                      bool non_par_defaut)
 {
     QMessageBox boite(QApplication::activeWindow());
     boite.setWindowTitle(titre);
@@ -53,12 +55,27 @@ Reponse DialoguesQt::message(const QString& texte, const QString& titre, Icone i
         boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (non_par_defaut)
+        boite.setDefaultButton(QMessageBox::No);
     switch (boite.exec()) {
     case QMessageBox::Ok: return Reponse::Ok;
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
     default: return Reponse::Annuler;
     }
+}
+
+} // namespace
+
+Reponse DialoguesQt::message(const QString& texte, const QString& titre, Icone icone,
+                             Boutons boutons)
+{
+    return boite_message(texte, titre, icone, boutons, false);
+}
+
+Reponse DialoguesQt::question_prudente(const QString& texte, const QString& titre)
+{
+    return boite_message(texte, titre, Icone::Question, Boutons::OuiNon, true);
 }
 
 QString DialoguesQt::saisie(const QString& question, int longueur_max, bool masque)

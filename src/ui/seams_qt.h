@@ -18,6 +18,7 @@ public:
     DialoguesQt(const TableLibelles& textes, const Ecran& ecran);
     Reponse message(const QString& texte, const QString& titre, Icone icone,
                     Boutons boutons) override;
+    Reponse question_prudente(const QString& texte, const QString& titre) override;
     QString saisie(const QString& question, int longueur_max, bool masque) override;
     int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
 

@@ -117,6 +117,7 @@ private slots:
             QTest::mouseClick(controle(dialogue, u"Option_BilanJour(0)"_s), Qt::LeftButton);
             qobject_cast<QPushButton*>(controle(dialogue, u"btn_ok"_s))->click();
         });
+        t.dialogues.reponses = {Reponse::Oui}; // close vek on this PC
         QTest::mouseClick(controle(&w, u"btn_quitter"_s), Qt::LeftButton);
         QVERIFY(vu);
 

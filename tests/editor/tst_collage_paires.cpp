@@ -56,6 +56,11 @@ private slots:
             << u"a=b, h=i"_s << 3;
         QTest::addRow("a line without the separator is not a pair")
             << u"a\tb\nseul\n"_s << int(TexteColle::Paires) << u"a=b"_s << 1;
+        QTest::addRow("one line with a semicolon is a sentence for the box")
+            << u"Il pleut; il fait froid."_s << int(TexteColle::Texte)
+            << u"Il pleut; il fait froid."_s << 0;
+        QTest::addRow("one line with a bar, and its line break, is text for the box")
+            << u"pomme|poire\r\n"_s << int(TexteColle::Texte) << u"pomme|poire"_s << 0;
         QTest::addRow("one line without a separator is plain text")
             << u"le veau"_s << int(TexteColle::Texte) << u"le veau"_s << 0;
         QTest::addRow("lines without a separator join with spaces")

@@ -257,14 +257,15 @@ private slots:
         QVERIFY(a.gauche(0)->text().isEmpty());
         QCOMPARE(w.lignes_pages().ligne(1, 1), u"a |b"_s);
         QCOMPARE(w.lignes_pages().ligne(2, 1), QString());
-        QCOMPARE(w.lignes_pages().ligne(3, 1), u"x|y|z"_s);
+        // A bar typed in a left item is held apart from the pair's bar.
+        QCOMPARE(w.lignes_pages().ligne(3, 1), u"x"_s + PagesEditeur::barre_gauche + u"y|z"_s);
         a.page_precedente();
         QCOMPARE(a.gauche(0)->text(), u"a "_s);
         QCOMPARE(a.droite(0)->text(), u"b"_s);
         QVERIFY(a.gauche(1)->text().isEmpty());
         QVERIFY(a.droite(1)->text().isEmpty());
-        QCOMPARE(a.gauche(2)->text(), u"x"_s);
-        QCOMPARE(a.droite(2)->text(), u"y|z"_s);
+        QCOMPARE(a.gauche(2)->text(), u"x|y"_s);
+        QCOMPARE(a.droite(2)->text(), u"z"_s);
         QVERIFY(!precedente->isEnabled());
         // Empty pages can be walked through up to page 10, no further.
         for (int p = 2; p <= 10; ++p)
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(a.gauche(0)->text(), u"a\tbc"_s);
     }
 
-    void a_new_exercise_gets_a_free_name_and_asks_only_for_a_first_row()
+    void a_new_exercise_gets_a_free_name_and_asks_before_dropping_typed_work()
     {
         Atelier a;
         a.d.ecrit(u"EXO/baba.vek"_s, "deja la\r\n");
@@ -314,19 +315,16 @@ private slots:
         QCOMPARE(a.t.hasard.amorces, 1);
         QVERIFY(!a.d.existe(u"EXO/FEKY.VEK"_s)); // New writes nothing
 
-        // Text on page 2 only, and a first row with one side: dropped without a question.
-        a.rangee(0, u"seul"_s, QString());
-        a.page_suivante();
-        a.rangee(0, u"deux|"_s, u"two"_s);
+        // Nothing typed: a new name without a question.
         a.t.hasard.tirages = {0.625, 0.25, 0.875, 0.5};
         a.fichier(u"btn_Nouveau"_s);
         QVERIFY(a.t.dialogues.questions.isEmpty());
         QCOMPARE(a.t.g.reponse, a.exo(u"REWO.VEK"_s));
-        QCOMPARE(w.page_editeur(), 1);
-        QCOMPARE(w.lignes_pages().ligne(1, 2), QString());
 
-        // A first row: the question; No keeps everything.
-        a.rangee(0, u"un"_s, u"one"_s);
+        // Text on page 2 only: the question all the same; No keeps everything.
+        a.page_suivante();
+        a.rangee(0, u"deux"_s, u"two"_s);
+        a.page_precedente();
         a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Titre"_s);
         a.t.dialogues.reponses = {Reponse::Non};
         a.fichier(u"btn_Nouveau"_s);
@@ -335,18 +333,18 @@ private slots:
         QCOMPARE(a.t.dialogues.questions[0].titre, a.t.textes.libelle(330));
         QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::OuiNonAnnuler);
         QCOMPARE(a.t.g.reponse, a.exo(u"REWO.VEK"_s));
-        QCOMPARE(a.gauche(0)->text(), u"un"_s);
+        QCOMPARE(w.lignes_pages().ligne(1, 2), u"deux|two"_s);
         // Yes empties the document, but not the page clipboard.
         w.lignes_pages().ligne(4, PagesEditeur::page_presse_papiers) = u"copie|copy"_s;
         a.t.dialogues.reponses = {Reponse::Oui};
         a.fichier(u"btn_Nouveau"_s);
-        QVERIFY(a.gauche(0)->text().isEmpty());
+        QCOMPARE(w.lignes_pages().ligne(1, 2), QString());
         QVERIFY(a.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
         QVERIFY(a.t.g.reponse != a.exo(u"REWO.VEK"_s));
         QCOMPARE(w.lignes_pages().ligne(4, PagesEditeur::page_presse_papiers), u"copie|copy"_s);
     }
 
-    void save_is_offered_only_with_a_title_and_a_first_row()
+    void save_is_offered_as_soon_as_a_pair_is_typed_anywhere()
     {
         Atelier a;
         a.ouvre();
@@ -356,15 +354,25 @@ private slots:
         emit menu->aboutToShow();
         QVERIFY(!enregistrer->isEnabled());
         QVERIFY(!sous->isEnabled());
-        a.rangee(0, u"a"_s, u"b"_s);
+        // A title and half a row are not an exercise yet.
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Titre"_s);
+        a.rangee(0, u"a"_s, QString());
         emit menu->aboutToShow();
         QVERIFY(!enregistrer->isEnabled());
-        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"  "_s); // blanks count as a title
+        // A pair on row 5 of page 3, with no title: it can be saved.
+        a.c<QLineEdit>(u"Saisie_titre"_s)->clear();
+        a.rangee(0, QString(), QString());
+        a.page_suivante();
+        a.page_suivante();
+        a.rangee(4, u"a"_s, u"b"_s);
         emit menu->aboutToShow();
         QVERIFY(enregistrer->isEnabled());
         QVERIFY(sous->isEnabled());
         QVERIFY(a.action(u"btn_Nouveau"_s)->isEnabled());
-        a.rangee(0, u"a"_s, QString());
+        a.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+        QCOMPARE(lit(a.t.g.reponse), QByteArray("\r\na|b\r\n-----\r\n@P0\r\n@G1\r\n@T1\r\n"));
+        a.rangee(4, u"a"_s, QString());
         emit menu->aboutToShow();
         QVERIFY(!enregistrer->isEnabled());
     }
@@ -380,7 +388,7 @@ private slots:
         a.rangee(0, u"l'hiver"_s, u"décembre"_s);
         a.rangee(1, u" le printemps "_s, u" mars "_s);
         a.rangee(2, u"l'été"_s, QString());
-        a.rangee(3, u"x|y"_s, u"z"_s);
+        a.rangee(3, u"x"_s, u"y|z"_s); // a bar in the right item stays there
         a.page_suivante();
         a.rangee(5, u"l'automne"_s, u"octobre"_s);
         a.page_suivante();
@@ -489,6 +497,38 @@ private slots:
         QCOMPARE(lit(fige), QByteArray("Fig\xe9\r\nun|one\r\n-----\r\n"));
     }
 
+    // A file given from elsewhere that cannot be written is saved under its name in the
+    // exercise folder: an exercise of that name there is not replaced without a question.
+    void a_file_from_elsewhere_asks_before_replacing_the_exercise_of_its_name()
+    {
+        Atelier a;
+        a.d.ecrit(u"../prof/ANIMAUX.VEK"_s, "Chez moi\r\nun|one\r\n-----\r\n");
+        const QString prof = a.d.ecole() + u"/prof/ANIMAUX.VEK"_s;
+        QFile::setPermissions(prof, QFile::ReadOwner);
+        const QByteArray exo = lit(a.exo(u"ANIMAUX.VEK"_s));
+        a.ouvre(u"1"_s + prof);
+        QCOMPARE(a.t.g.reponse, a.exo(u"ANIMAUX.VEK"_s));
+        a.rangee(1, u"deux"_s, u"two"_s);
+        a.t.dialogues.reponses = {Reponse::Non};
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions[0].texte,
+                 QDir::toNativeSeparators(a.exo(u"ANIMAUX.VEK"_s)) + u' ' +
+                     a.t.textes.libelle(342));
+        QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::OuiNonAnnuler);
+        QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), exo);
+        a.t.dialogues.reponses = {Reponse::Oui};
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 2);
+        QVERIFY(lit(a.exo(u"ANIMAUX.VEK"_s)).startsWith("Chez moi\r\nun|one\r\ndeux|two\r\n"));
+        // Replaced once with consent, it is this exercise's file now.
+        a.rangee(2, u"trois"_s, u"three"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 2);
+        QVERIFY(lit(a.exo(u"ANIMAUX.VEK"_s)).contains("trois|three"));
+        QCOMPARE(lit(prof), QByteArray("Chez moi\r\nun|one\r\n-----\r\n"));
+    }
+
     void view_mode_shows_every_page_and_changes_nothing()
     {
         Atelier a;
@@ -524,27 +564,103 @@ private slots:
         QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
     }
 
-    void quit_asks_only_when_the_first_row_holds_an_entry()
+    // Whatever was typed since the exercise was begun, opened or saved: Quit, Esc and the
+    // window's close ask, and only Yes loses it.
+    void closing_asks_before_losing_typed_work_data()
+    {
+        QTest::addColumn<QString>("travail");
+        QTest::addColumn<QString>("fermeture");
+        for (const char* fermeture : {"quit", "escape", "window close"})
+            for (const char* travail :
+                 {"title", "instruction", "help", "pair on page 2", "half row", "bold"})
+                QTest::addRow("%s, %s", travail, fermeture)
+                    << QString::fromLatin1(travail) << QString::fromLatin1(fermeture);
+    }
+    void closing_asks_before_losing_typed_work()
+    {
+        QFETCH(QString, travail);
+        QFETCH(QString, fermeture);
+        Atelier a;
+        Editeur& w = a.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (travail == u"title")
+            a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Les saisons"_s);
+        else if (travail == u"instruction")
+            a.c<QLineEdit>(u"saisie_consigne"_s)->setText(u"Relie"_s);
+        else if (travail == u"help")
+            a.c<QPlainTextEdit>(u"saisie_aide"_s)->setPlainText(u"Un indice"_s);
+        else if (travail == u"pair on page 2") {
+            a.page_suivante();
+            a.rangee(3, u"l'été"_s, u"juillet"_s);
+            a.page_precedente();
+        } else if (travail == u"half row")
+            a.rangee(0, u"l'hiver"_s, QString());
+        else
+            a.action(u"btn_gras"_s)->trigger();
+        QVERIFY(w.modifie());
+        const auto ferme = [&] {
+            if (fermeture == u"quit") {
+                a.fichier(u"btn_Quitter"_s);
+            } else if (fermeture == u"escape") {
+                QApplication::setActiveWindow(&w);
+                QTest::keyClick(a.c<QLineEdit>(u"Saisie_titre"_s), Qt::Key_Escape);
+            } else {
+                w.close();
+            }
+        };
+        a.t.dialogues.reponses = {Reponse::Non, Reponse::Annuler};
+        ferme();
+        ferme();
+        QCOMPARE(a.t.dialogues.questions.size(), 2);
+        QCOMPARE(a.t.dialogues.questions[0].texte, a.t.textes.libelle(341));
+        QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::OuiNonAnnuler);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.modifie());
+        a.t.dialogues.reponses = {Reponse::Oui};
+        ferme();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(a.t.dialogues.imprevus, 0);
+    }
+
+    // Nothing to lose: a new exercise untouched, a file opened and looked at, work just
+    // saved. Asking then would teach the teacher to answer Yes without reading.
+    void closing_asks_nothing_when_nothing_would_be_lost()
     {
         Atelier a;
         Editeur& w = a.ouvre();
-        a.rangee(0, u"a"_s, u"b"_s);
-        a.t.dialogues.reponses = {Reponse::Annuler};
-        a.fichier(u"btn_Quitter"_s);
-        QCOMPARE(a.t.dialogues.questions.size(), 1);
-        QVERIFY(w.isVisible());
-        QCOMPARE(a.gauche(0)->text(), u"a"_s);
-        a.t.dialogues.reponses = {Reponse::Oui};
         a.fichier(u"btn_Quitter"_s);
         QVERIFY(!w.isVisible());
 
         Atelier b;
-        Editeur& v = b.ouvre();
+        Editeur& v = b.ouvre(u"1"_s + b.exo(u"ANIMAUX.VEK"_s));
         b.page_suivante();
-        b.rangee(0, u"page 2"_s, u"seulement"_s);
-        b.fichier(u"btn_Quitter"_s);
+        b.page_precedente();
+        QTest::mouseClick(b.c(u"Coche_aide"_s), Qt::LeftButton);
+        QVERIFY(!v.modifie());
+        // Typed, then saved with the menu: no question after it.
+        b.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Les animaux et leurs bébés"_s);
+        b.rangee(2, u"le chien"_s, u"le chiot"_s);
+        b.c<QPlainTextEdit>(u"saisie_aide"_s)->setPlainText(u"Cherche le petit."_s);
+        QVERIFY(v.modifie());
+        b.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(!v.modifie());
+        b.fichier(u"btn_Nouveau"_s);
         QVERIFY(b.t.dialogues.questions.isEmpty());
-        QVERIFY(!v.isVisible());
+        QVERIFY(b.c<QLineEdit>(u"Saisie_titre"_s)->text().isEmpty());
+        QVERIFY(lit(b.exo(u"ANIMAUX.VEK"_s))
+                    .startsWith(*cp1252::encode(u"Les animaux et leurs bébés\r\n"_s)));
+
+        // A row typed over and put back as it was is no change either.
+        Atelier c;
+        Editeur& u = c.ouvre(u"1"_s + c.exo(u"ANIMAUX.VEK"_s));
+        const QString avant = c.gauche(0)->text();
+        c.gauche(0)->setText(u"autre"_s);
+        QVERIFY(u.modifie());
+        c.gauche(0)->setText(avant);
+        QVERIFY(!u.modifie());
+        QTest::keyClick(c.c<QLineEdit>(u"Saisie_titre"_s), Qt::Key_Escape);
+        QVERIFY(!u.isVisible());
+        QVERIFY(c.t.dialogues.questions.isEmpty());
     }
 
     void a_file_that_cannot_be_read_is_never_the_save_target()
@@ -785,6 +901,61 @@ private slots:
                                                 u" »|signe\r\n-----\r\n"_s)));
     }
 
+    // The first bar of a line splits the pair: a bar in a left item would move the split
+    // ("pomme|poire" and "fruits" read back as "pomme" and "poire|fruits"). The row keeps
+    // showing as typed, and Save names it until it is changed.
+    void a_bar_in_a_left_item_is_not_saved()
+    {
+        Atelier a;
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Fruits"_s);
+        a.rangee(0, u"la pomme"_s, u"le pommier"_s);
+        a.page_suivante();
+        a.rangee(1, u"pomme|poire"_s, u"fruits"_s);
+        a.page_precedente();
+        a.page_suivante(); // stored and shown again: the split has not moved
+        QCOMPARE(a.gauche(1)->text(), u"pomme|poire"_s);
+        QCOMPARE(a.droite(1)->text(), u"fruits"_s);
+        a.t.g.reponse = a.exo(u"FRUITS.VEK"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(!a.d.existe(u"EXO/FRUITS.VEK"_s));
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        const QString message = a.t.dialogues.questions[0].texte;
+        QVERIFY(!a.t.textes.libelle(663).isEmpty());
+        QVERIFY2(message.startsWith(a.t.textes.libelle(663)), qPrintable(message));
+        QVERIFY2(message.contains(a.t.textes.libelle(964) + u" 2"_s), qPrintable(message));
+        QVERIFY2(message.contains(a.t.textes.libelle(966) + u" 2"_s), qPrintable(message));
+        QVERIFY2(message.endsWith(u"pomme|poire"_s), qPrintable(message));
+        QCOMPARE(a.t.dialogues.questions[0].icone, Icone::Erreur);
+        // A bar in the right item is the file's own way: saved as it is.
+        a.rangee(1, u"pomme"_s, u"poire|fruits"_s);
+        a.fichier(u"Btn_Enregistrer"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(lit(a.exo(u"FRUITS.VEK"_s)),
+                 QByteArray("Fruits\r\nla pomme|le pommier\r\n-----\r\npomme|poire|fruits\r\n"
+                            "-----\r\n@P0\r\n@G1\r\n@T1\r\n"));
+    }
+
+    // Opening and saving an exercise that nobody changed gives back its very bytes, the
+    // non-breaking spaces of its help, title, instruction and items included.
+    void an_unchanged_exercise_saves_to_the_same_bytes()
+    {
+        Atelier a;
+        const QByteArray octets = "Le\xa0"
+                                  "chat\r\nle\xa0"
+                                  "chat|the cat\r\nle chien|the\xa0"
+                                  "dog\r\n-----\r\n"
+                                  "@AR\xe9ponds\xa0!\r\n@A\r\n@A\xab\xa0"
+                                  "chat\xa0\xbb\r\n@CRelie\xa0:\r\n"
+                                  "@P1\r\n@G0\r\n@T2\r\n";
+        a.d.ecrit(u"EXO/NBSP.VEK"_s, octets);
+        Editeur& w = a.ouvre(u"1"_s + a.exo(u"NBSP.VEK"_s));
+        QVERIFY(!w.modifie());
+        a.fichier(u"Btn_Enregistrer"_s);
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+        QCOMPARE(lit(a.exo(u"NBSP.VEK"_s)), octets);
+    }
+
     void save_as_takes_capitals_asks_before_overwriting_and_cancel_restores()
     {
         Atelier a;
@@ -826,14 +997,17 @@ private slots:
             QCOMPARE(nom->text(), u"MS_1"_s);
             tape(nom, u".vekabcdefg"_s);
             QCOMPARE(nom->text(), u"MS_1.VEKABCD"_s); // the 13th is refused
+            // Also when the keys reach the box while another control has the focus.
+            d->findChild<QListWidget*>(u"liste_fichiers"_s)->setFocus();
+            tape(nom, u"e"_s);
+            QCOMPARE(nom->text(), u"MS_1.VEKABCD"_s);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Backspace);
             QCOMPARE(nom->text(), u"MS_1.VEK"_s);
-            QTest::keyClick(nom, Qt::Key_Return); // dropped: Enter is no OK here
-            QVERIFY(d->isVisible());
-            QTest::mouseClick(test::controle(d, u"btn_ok"_s), Qt::LeftButton);
+            QTest::keyClick(nom, Qt::Key_Return); // Enter is OK
+            QVERIFY(!d->isVisible());
         });
         a.fichier(u"Btn_Enregistrersous"_s);
         QVERIFY(vu);
@@ -888,6 +1062,75 @@ private slots:
         QCOMPARE(lit(a.exo(u"FIGE.VEK"_s)), QByteArray("fige\r\n"));
         QCOMPARE(a.t.g.reponse, a.exo(u"FIGE.VEK"_s));
         QCOMPARE(w.windowTitle(), a.titre() + a.exo(u"FIGE.VEK"_s).toUpper());
+    }
+
+    // A name without the exercise extension gets it: the lists of exercises show only files
+    // that have it.
+    void save_as_gives_a_typed_name_the_exercise_extension_data()
+    {
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("a sentence loses its blanks")
+            << u"Cris des animaux"_s << u"CRISDESANIMA.VEK"_s;
+        // The other shapes of a name: tst_pages_editeur, a_typed_name_gets_the_exercise_extension.
+        QTest::addRow("a short name") << u"cris"_s << u"CRIS.VEK"_s;
+    }
+    void save_as_gives_a_typed_name_the_exercise_extension()
+    {
+        QFETCH(QString, saisi);
+        QFETCH(QString, fichier);
+        Atelier a;
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Cris des animaux"_s);
+        a.rangee(0, u"le chien"_s, u"aboie"_s);
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            nom->clear();
+            tape(nom, saisi);
+            QTest::keyClick(nom, Qt::Key_Enter);
+        });
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QCOMPARE(a.t.g.reponse, a.exo(fichier));
+        QVERIFY(a.d.existe(u"EXO/"_s + fichier));
+        QVERIFY(liste_fichiers(a.exo(QString()), a.t.textes.libelle(808)).contains(fichier));
+        QVERIFY(a.t.dialogues.questions.isEmpty());
+    }
+
+    // A listed name longer than the twelve characters the keyboard may type is taken whole:
+    // saving makes no other, cut name that no list would show.
+    void save_as_onto_a_long_listed_name_keeps_the_whole_name()
+    {
+        Atelier a;
+        a.d.ecrit(u"EXO/ANIMAUX_FERME.VEK"_s, "La ferme\r\nvache|veau\r\n-----\r\n");
+        a.ouvre();
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"La ferme"_s);
+        a.rangee(0, u"la poule"_s, u"le poussin"_s);
+        test::quand_modal([&](QWidget* d) {
+            const Fermeture garde{d};
+            auto* liste = d->findChild<QListWidget*>(u"liste_fichiers"_s);
+            const auto trouves = liste->findItems(u"ANIMAUX_FERME.VEK"_s, Qt::MatchExactly);
+            QCOMPARE(trouves.size(), 1);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(trouves[0]).center());
+            auto* nom = d->findChild<QLineEdit*>(u"saisie_nom"_s);
+            QCOMPARE(nom->text(), u"ANIMAUX_FERME.VEK"_s);
+            // Longer than what may be typed, it can still be shortened.
+            nom->setFocus();
+            nom->end(false);
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QCOMPARE(nom->text(), u"ANIMAUX_FERME.VE"_s);
+            nom->setText(u"ANIMAUX_FERME.VEK"_s);
+            QTest::keyClick(nom, Qt::Key_Return);
+        });
+        a.t.dialogues.reponses = {Reponse::Oui};
+        a.fichier(u"Btn_Enregistrersous"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1); // the overwrite question
+        QCOMPARE(a.t.g.reponse, a.exo(u"ANIMAUX_FERME.VEK"_s));
+        QVERIFY(lit(a.exo(u"ANIMAUX_FERME.VEK"_s)).startsWith("La ferme\r\nla poule|le poussin"));
+        QStringList noms = QDir(a.exo(QString())).entryList(QDir::Files);
+        QVERIFY2(!noms.contains(u"ANIMAUX_FERM"_s, Qt::CaseInsensitive),
+                 qPrintable(noms.join(u' ')));
     }
 
     // A teacher without a mouse: Tab to a button, then Space or Enter presses that button

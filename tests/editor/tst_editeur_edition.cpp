@@ -133,11 +133,18 @@ private slots:
         e.aide()->selectAll();
         e.aide()->setFocus();
         QCOMPARE(e.etats(), u"001"_s);
-        // The selection of the title counts even with the focus moved to the instruction.
+        // The selection made in the title counts even with the focus moved to the instruction
+        // by a click, although the title no longer shows it.
         e.titre()->setText(u"Les animaux"_s);
-        e.titre()->setSelection(0, 3);
+        QTest::mouseClick(e.titre(), Qt::LeftButton);
+        QCOMPARE(e.focus(), e.titre());
+        QTest::keyClick(e.titre(), Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e.titre(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(e.titre()->selectedText(), u"Les"_s);
         QTest::mouseClick(e.consigne(), Qt::LeftButton);
         QCOMPARE(e.focus(), e.consigne());
+        QVERIFY(!e.titre()->hasSelectedText());
         QCOMPARE(e.etats(), u"111"_s);
         // Copy takes the focused box's selection, here none: the clipboard is left empty.
         e.action(u"btn_copier"_s)->trigger();
@@ -442,16 +449,29 @@ private slots:
         QCOMPARE(e.focus(), e.gauche(6));
     }
 
-    void escape_closes_without_a_question()
+    void escape_asks_before_losing_typed_work()
     {
         Editeur_ e;
         e.titre()->setText(u"Pas enregistré"_s);
         e.rangee(0, u"a"_s, u"b"_s);
         QSignalSpy fini(e.w.get(), &QDialog::finished);
+        e.t.dialogues.reponses = {Reponse::Annuler};
+        QTest::keyClick(e.gauche(0), Qt::Key_Escape);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(341));
+        QCOMPARE(fini.size(), 0);
+        QCOMPARE(e.gauche(0)->text(), u"a"_s);
+        e.t.dialogues.reponses = {Reponse::Oui};
         QTest::keyClick(e.gauche(0), Qt::Key_Escape);
         QCOMPARE(fini.size(), 1);
         QVERIFY(!e.w->isVisible());
-        QCOMPARE(e.t.dialogues.questions.size(), 0);
+
+        // Nothing typed: Esc closes at once, as before.
+        Editeur_ f;
+        QSignalSpy fermee(f.w.get(), &QDialog::finished);
+        QTest::keyClick(f.titre(), Qt::Key_Escape);
+        QCOMPARE(fermee.size(), 1);
+        QVERIFY(f.t.dialogues.questions.isEmpty());
     }
 };
 

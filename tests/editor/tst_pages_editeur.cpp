@@ -54,8 +54,10 @@ private slots:
         QTest::addRow("blanks on one side vanish") << u"chat"_s << u"   "_s << QString();
         QTest::addRow("blanks trimmed: outer ones go, the one before the bar stays")
             << u" a "_s << u" b "_s << u"a |b"_s;
-        QTest::addRow("a bar typed in the left item stays in the entry")
-            << u"x|y"_s << u"z"_s << u"x|y|z"_s;
+        QTest::addRow("a bar typed in the left item is told apart from the pair's")
+            << u"x|y"_s << u"z"_s << u"x"_s + PagesEditeur::barre_gauche + u"y|z"_s;
+        QTest::addRow("a bar typed in the right item stays in it")
+            << u"x"_s << u"y|z"_s << u"x|y|z"_s;
         QTest::addRow("tabs are content, not blanks") << u"\t"_s << u"b\t"_s << u"\t|b\t"_s;
     }
     void storing_a_row()
@@ -76,6 +78,8 @@ private slots:
         QTest::addRow("no bar shows an empty row") << u"abc"_s << QString() << QString();
         QTest::addRow("empty entry") << QString() << QString() << QString();
         QTest::addRow("blanks before the bar are shown") << u"a |b"_s << u"a "_s << u"b"_s;
+        QTest::addRow("a left item's bar shows where it was typed")
+            << u"x"_s + PagesEditeur::barre_gauche + u"y|z"_s << u"x|y"_s << u"z"_s;
     }
     void showing_a_row()
     {
@@ -97,12 +101,55 @@ private slots:
         QCOMPARE(store.ligne(1, 3), u"un|one"_s);
         QCOMPARE(store.ligne(2, 3), QString());
         QCOMPARE(store.ligne(3, 3), QString());
-        QCOMPARE(store.ligne(4, 3), u"x|y|z"_s);
         QCOMPARE(store.ligne(5, 3), QString()); // every row of the page is rewritten
-        // Shown again and stored again, the bar typed in the left item survives.
+        // Shown again and stored again, the bar typed in the left item stays in it: the
+        // pair's split does not move.
         affiche_et_range(store, 3);
-        QCOMPARE(store.ligne(4, 3), u"x|y|z"_s);
-        QCOMPARE(PagesEditeur::cote_a_cote(store.ligne(4, 3)).second, u"y|z"_s);
+        QCOMPARE(PagesEditeur::cote_a_cote(store.ligne(4, 3)), (std::pair{u"x|y"_s, u"z"_s}));
+        // Such a row cannot be saved as it is: the store names it, and hands the file only
+        // what the file would hold.
+        QVERIFY(store.barre_a_gauche() == std::pair(3, 4));
+        QCOMPARE(store.exercice()[2][3], u"x|y|z"_s);
+        store.ligne(4, 3) = u"x|y|z"_s;
+        QVERIFY(!store.barre_a_gauche());
+    }
+
+    // What the question before closing compares: the page on screen taken as a page change
+    // would take it, except rows still showing what the store holds.
+    void the_page_on_screen_as_closing_sees_it()
+    {
+        PagesEditeur store;
+        store.ligne(1, 2) = u"sans barre"_s; // shows as an empty row
+        store.ligne(2, 2) = u"a|"_s;         // shows with one side only
+        store.ligne(3, 2) = u"chat|cat"_s;
+        PagesEditeur::Colonne g;
+        PagesEditeur::Colonne d;
+        for (int r = 1; r <= PagesEditeur::rangs; ++r)
+            std::tie(g[std::size_t(r - 1)], d[std::size_t(r - 1)]) =
+                PagesEditeur::cote_a_cote(store.ligne(r, 2));
+        bool incomplete = true;
+        QVERIFY(store.avec_page_affichee(2, g, d, incomplete).brutes() == store.brutes());
+        QVERIFY(!incomplete);
+        // A row typed over is stored by the rule; a row typed on one side is told.
+        d[2] = u" kitten "_s;
+        g[5] = u"seul"_s;
+        const PagesEditeur vu = store.avec_page_affichee(2, g, d, incomplete);
+        QCOMPARE(vu.ligne(3, 2), u"chat|kitten"_s);
+        QCOMPARE(vu.ligne(6, 2), QString());
+        QVERIFY(incomplete);
+        QCOMPARE(store.ligne(3, 2), u"chat|cat"_s); // the store itself is left as it is
+    }
+
+    void a_pair_anywhere_is_something_to_save()
+    {
+        PagesEditeur store;
+        QVERIFY(!store.contient_paire());
+        store.ligne(1, 1) = u"sans barre"_s;
+        QVERIFY(!store.contient_paire());
+        store.ligne(2, PagesEditeur::page_presse_papiers) = u"copie|copy"_s;
+        QVERIFY(!store.contient_paire()); // the page clipboard is not the exercise
+        store.ligne(9, 7) = u"a|b"_s;
+        QVERIFY(store.contient_paire());
     }
 
     void emptying_keeps_the_page_clipboard()
@@ -176,6 +223,24 @@ private slots:
         Empreinte aucune;
         QCOMPARE(ecrit_exercice(sortie, doc, aucune), ErreurFichier::Aucune);
         QCOMPARE(test::lit(sortie), test::lit(test::fixture(__FILE__, u"import_dos.vek"_s)));
+    }
+
+    void a_typed_name_gets_the_exercise_extension_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("no extension") << u"CRIS"_s << u"CRIS.VEK"_s;
+        QTest::addRow("a final dot") << u"CRIS."_s << u"CRIS.VEK"_s;
+        QTest::addRow("the extension") << u"CRIS.VEK"_s << u"CRIS.VEK"_s;
+        QTest::addRow("the extension in another case") << u"cris.vek"_s << u"cris.vek"_s;
+        QTest::addRow("another extension") << u"CRIS.TXT"_s << u"CRIS.TXT.VEK"_s;
+        QTest::addRow("an extension that only ends like it") << u"CRISVEK"_s << u"CRISVEK.VEK"_s;
+    }
+    void a_typed_name_gets_the_exercise_extension()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, fichier);
+        QCOMPARE(avec_extension(nom, u"VEK"_s), fichier);
     }
 
     void four_letters_from_four_draws_data()

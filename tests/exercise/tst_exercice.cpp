@@ -3,6 +3,7 @@
 #include "exercise/point_lien.h"
 #include "exercise/support_exo.h"
 #include "foundation/demarrage.h"
+#include "foundation/verrou_fichier.h"
 #include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -657,13 +659,16 @@ private slots:
         }
         QVERIFY(!e.d.existe(resultats));
         {
-            // Esc between two pages records nothing either.
+            // Esc between two pages, answered Yes, records nothing either.
             ordre_fichier(e.t.hasard, 3);
             ordre_fichier(e.t.hasard, 3);
             auto w = e.ouvre();
             page_un(e, *w);
+            e.t.dialogues.reponses = {Reponse::Oui};
             QTest::keyClick(controle(*w, u"BTN_Suite"_s), Qt::Key_Escape);
             QVERIFY(!w->isVisible());
+            QCOMPARE(e.t.dialogues.questions.size(), 1);
+            e.t.dialogues.questions.clear();
         }
         QVERIFY(!e.d.existe(resultats));
         e.t.hasard.tirages.clear();
@@ -689,6 +694,53 @@ private slots:
                      .toLatin1());
         QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s)); // printing option off
         QCOMPARE(e.t.dialogues.questions.size(), 0);
+    }
+
+    // Esc is the way out of a board the pupil has not touched; once a link was tried, the
+    // counts would be lost: the pupil is asked, and only Yes leaves without a record.
+    void escape_after_a_link_asks_first_data()
+    {
+        QTest::addColumn<bool>("juste");
+        QTest::addColumn<bool>("echap"); // Esc, or the window's close
+        QTest::addRow("a link found, Esc") << true << true;
+        QTest::addRow("a wrong link, Esc") << false << true;
+        QTest::addRow("a link found, the window's close") << true << false;
+    }
+    void escape_after_a_link_asks_first()
+    {
+        QFETCH(bool, juste);
+        QFETCH(bool, echap);
+        Ecole e;
+        auto w = e.ouvre();
+        lie(*w, u"la vache"_s, juste ? u"le veau"_s : u"le poussin"_s);
+        tic(*w, 3);
+        const auto sort = [&] {
+            if (echap)
+                touche(*w, Qt::Key_Escape);
+            else
+                w->close();
+        };
+        e.t.dialogues.reponses = {Reponse::Non};
+        sort();
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const auto& question = e.t.dialogues.questions[0];
+        QVERIFY(!e.t.textes.libelle(660).isEmpty());
+        QCOMPARE(question.texte, e.t.textes.libelle(660));
+        QCOMPARE(question.titre, e.t.textes.libelle(800));
+        QCOMPARE(question.boutons, Boutons::OuiNon);
+        QCOMPARE(question.icone, Icone::Question);
+        // No: the pupil goes on where they were, the time running again.
+        QVERIFY(w->isVisible());
+        QVERIFY(controle<QTimer>(*w, u"chrono"_s)->isActive());
+        QCOMPARE(bil(*w, juste ? 4 : 6), u"1"_s);
+        QCOMPARE(bil(*w, 7), u"3"_s);
+        lie(*w, u"la poule"_s, u"le poussin"_s);
+        e.t.dialogues.reponses = {Reponse::Oui};
+        sort();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Rejected));
+        QVERIFY(!e.d.existe(resultats));
+        QCOMPARE(e.t.dialogues.imprevus, 0);
     }
 
     void the_worked_example_leaves_its_line_and_print_log_entry()
@@ -762,11 +814,19 @@ private slots:
             tic(*w); // the time no longer runs while the message is read
         };
         presse(controle(*w, u"btn_quitter"_s));
-        // The message names the results folder, where the line should have gone.
+        // The message names the results folder, where the line should have gone, and holds
+        // the numbers to note, whatever the box covers.
         QCOMPARE(temoin.textes.size(), 1);
+        const QString message = temoin.textes[0];
         QVERIFY(!e.t.textes.libelle(860).isEmpty());
-        QVERIFY(temoin.textes[0].startsWith(e.t.textes.libelle(860)));
-        QVERIFY(temoin.textes[0].endsWith(e.d.chemin(u"bloque/"_s)));
+        QVERIFY(message.startsWith(e.t.textes.libelle(860) + u"\r\n"_s + e.d.chemin(u"bloque/"_s)));
+        QVERIFY(!message.contains(e.t.textes.libelle(940)));
+        QVERIFY2(message.endsWith(
+                     e.t.textes.libelle(667) + u"\r\nLes animaux et leurs petits\r\n"_s +
+                     e.t.textes.libelle(853) + u" 5   "_s + e.t.textes.libelle(854) + u" 1   "_s +
+                     e.t.textes.libelle(855) + u" 0   "_s + e.t.textes.libelle(856) + u" 0   "_s +
+                     e.t.textes.libelle(857) + u" 2"_s),
+                 qPrintable(message));
         QCOMPARE(temoin.titres, QStringList{e.t.textes.libelle(800)});
         QCOMPARE(temoin.icones, QList<Icone>{Icone::Erreur});
         QVERIFY(compte_a_l_ecran);
@@ -774,6 +834,49 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(e.d.lit(u"bloque"_s), QByteArray("x"));
         QVERIFY(!e.d.existe(u"_bilan/BILAN.RTF"_s));
+    }
+
+    // A results folder that refuses the lock without saying why (some shares answer so when
+    // read-only) is a folder that takes no file: the message says so, not "busy".
+    void a_folder_that_refuses_every_file_is_not_called_busy()
+    {
+        Ecole e;
+        // A name so long that its lock cannot be made beside it: the system refuses it
+        // as it refuses every file of such a folder, in a folder that is there.
+        e.t.g.fichier_bilan = u"EXO_0102"_s + QString(240, u'X') + u".DAT"_s;
+        auto w = e.ouvre();
+        lie(*w, u"la vache"_s, u"le veau"_s);
+        QElapsedTimer duree;
+        duree.start();
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const QString message = e.t.dialogues.questions[0].texte;
+        QVERIFY2(message.startsWith(e.t.textes.libelle(860)), qPrintable(message));
+        QVERIFY2(!message.contains(e.t.textes.libelle(940)), qPrintable(message));
+        QVERIFY2(!message.contains(e.t.textes.libelle(666)), qPrintable(message));
+        // Told at once, without the wait that a busy file gets.
+        QVERIFY(duree.elapsed() < attente_verrou.count());
+    }
+
+    // Another PC that keeps the results file for the whole wait: the message says that,
+    // and nothing about a write-protected folder or a full disk.
+    void a_results_file_kept_busy_by_another_computer_is_said_so()
+    {
+        Ecole e;
+        VerrouFichier autre(e.d.chemin(resultats));
+        QVERIFY(autre.tenu());
+        auto w = e.ouvre();
+        lie(*w, u"la vache"_s, u"le veau"_s);
+        presse(controle(*w, u"btn_quitter"_s));
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        const QString message = e.t.dialogues.questions[0].texte;
+        QVERIFY(!e.t.textes.libelle(666).isEmpty());
+        QVERIFY2(message.startsWith(e.t.textes.libelle(666) + u"\r\n"_s +
+                                    QDir::toNativeSeparators(e.d.chemin(resultats))),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(e.t.textes.libelle(860)), qPrintable(message));
+        QVERIFY2(message.contains(e.t.textes.libelle(667)), qPrintable(message));
+        QVERIFY(!e.d.existe(resultats));
     }
 
     void a_print_log_that_cannot_be_written_is_told_apart_from_a_lost_result()
@@ -993,7 +1096,8 @@ private slots:
         const QImage image = w->focusWidget()->grab().toImage();
         QCOMPARE(QColor(image.pixel(1, image.height() / 2)), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(3, image.height() / 2)), QColor(255, 255, 0));
-        // Esc keeps its meaning from an item.
+        // Esc keeps its meaning from an item; after a wrong link it asks first.
+        e.t.dialogues.reponses = {Reponse::Oui};
         touche(*w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QVERIFY(!e.d.existe(resultats));

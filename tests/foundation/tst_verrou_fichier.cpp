@@ -68,6 +68,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(f));
     }
 
+    // "Busy" means a lock seen held. A folder that refuses the lock without saying why
+    // (as some shares answer in a read-only folder) takes no file: the writer is told so at
+    // once, not after the wait, and not that another computer is writing.
+    void a_lock_that_cannot_be_made_is_no_busy_file()
+    {
+        // A name so long that the lock beside it cannot be made; the folder is there.
+        const QString f = d(u"EXO_0102"_s + QString(240, u'X') + u".DAT"_s);
+        QElapsedTimer montre;
+        montre.start();
+        VerrouFichier v(f, 2000ms);
+        QVERIFY(!v.tenu());
+        QCOMPARE(v.erreur(), ErreurFichier::Ecriture);
+        QVERIFY(montre.elapsed() < 1000);
+        QCOMPARE(ajoute_lignes(f, {u"x"_s}), ErreurFichier::Ecriture);
+        QVERIFY(!QFileInfo::exists(f));
+    }
+
     void the_lock_goes_with_its_holder()
     {
         const QString f = d(u"GROUPE00.DAT"_s);

@@ -277,13 +277,13 @@ private slots:
         QVERIFY(!QFile::exists(e.parametres()));
     }
 
-    void escape_after_moves_writes_nothing_data()
+    void escape_after_moves_answered_no_writes_nothing_data()
     {
         QTest::addColumn<bool>("fichiers");
         QTest::addRow("files left as they were") << true;
         QTest::addRow("no file created") << false;
     }
-    void escape_after_moves_writes_nothing()
+    void escape_after_moves_answered_no_writes_nothing()
     {
         QFETCH(bool, fichiers);
         Ecole e;
@@ -298,7 +298,10 @@ private slots:
         e.clique(u"btn_ajouter"_s);
         e.c<QCheckBox>(u"Coche_son"_s)->click();
         e.c<QLineEdit>(u"Saisie_NomGroupe"_s)->setText(u"Autre nom"_s);
+        e.t.dialogues.reponses = {Reponse::Non};
         QTest::keyClick(e.c(u"Saisie_NomGroupe"_s), Qt::Key_Escape);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(662));
         QVERIFY(!e.w->isVisible());
         QCOMPARE(e.w->result(), int(QDialog::Rejected));
         QCOMPARE(QFile::exists(e.parametres()), fichiers);
@@ -308,6 +311,121 @@ private slots:
             QCOMPARE(lit(e.liste()), lst);
         }
         QVERIFY(e.editions.isEmpty());
+    }
+
+    // The window's own close, and Esc, ask when something changed: Yes saves as "x" does,
+    // No leaves without saving, Cancel stays. Nothing changed: they close at once.
+    void closing_asks_when_something_changed_data()
+    {
+        QTest::addColumn<QString>("fermeture");
+        QTest::addColumn<int>("reponse");
+        for (const char* f : {"window close", "escape"}) {
+            QTest::addRow("%s, yes", f) << QString::fromLatin1(f) << int(Reponse::Oui);
+            QTest::addRow("%s, no", f) << QString::fromLatin1(f) << int(Reponse::Non);
+            QTest::addRow("%s, cancel", f) << QString::fromLatin1(f) << int(Reponse::Annuler);
+        }
+    }
+    void closing_asks_when_something_changed()
+    {
+        QFETCH(QString, fermeture);
+        QFETCH(int, reponse);
+        Ecole e;
+        const QByteArray par = "CE2\r\n-\r\n 0 \r\n";
+        ecrit(e.parametres(), par);
+        ecrit(e.liste(), "11\r\n");
+        e.ouvre();
+        const auto ferme = [&] {
+            if (fermeture == u"escape")
+                QTest::keyClick(e.c(u"Saisie_NomGroupe"_s), Qt::Key_Escape);
+            else
+                e.w->close();
+        };
+        // Untouched, or changed and changed back: nothing to ask.
+        e.c<QCheckBox>(u"Coche_son"_s)->click();
+        e.c<QCheckBox>(u"Coche_son"_s)->click();
+        QVERIFY(!e.w->non_enregistre());
+        e.c<QLineEdit>(u"Saisie_NomGroupe"_s)->setText(u"CE2 B"_s);
+        QVERIFY(e.w->non_enregistre());
+        e.t.dialogues.reponses = {Reponse(reponse)};
+        ferme();
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(662));
+        QCOMPARE(e.t.dialogues.questions[0].boutons, Boutons::OuiNonAnnuler);
+        QCOMPARE(e.w->isVisible(), Reponse(reponse) == Reponse::Annuler);
+        QCOMPARE(lit(e.parametres()),
+                 Reponse(reponse) == Reponse::Oui ? QByteArray("CE2 B\r\n-\r\n 0 \r\n") : par);
+        if (Reponse(reponse) == Reponse::Oui)
+            QCOMPARE(e.w->result(), int(QDialog::Accepted));
+        // Saved by "x", it closes without a question.
+        if (e.w->isVisible()) {
+            e.clique(u"btn_ok"_s);
+            QVERIFY(!e.w->isVisible());
+            QCOMPARE(e.t.dialogues.questions.size(), 1);
+        }
+    }
+
+    void untouched_settings_close_without_a_question()
+    {
+        Ecole e;
+        e.ouvre(); // no class file at all: the defaults are shown
+        e.w->close();
+        QVERIFY(!e.w->isVisible());
+        QVERIFY(e.t.dialogues.questions.isEmpty());
+        QVERIFY(!QFile::exists(e.parametres()));
+    }
+
+    // A file named with a character that Windows-1252 cannot hold is listed, and named
+    // when it stops saving or printing; nothing is written, not even half of the settings.
+    void a_file_name_the_class_files_cannot_hold_is_named_and_nothing_is_written()
+    {
+        Ecole e;
+        e.exercice(u"Esperanto_ĉ.VEK"_s, "Esperanto");
+        const QByteArray par = "CE2\r\n-\r\n 0 \r\n";
+        ecrit(e.parametres(), par);
+        ecrit(e.liste(), "11\r\n");
+        e.ouvre();
+        QVERIFY(textes_de(e.source()).contains(rangee(u"Esperanto"_s, u"ESPERANTO_ĉ.VEK"_s)));
+        const QString sortie =
+            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
+        QFile::remove(sortie);
+
+        // Printing the pool, then the file alone.
+        e.clique(u"Btn_imprimer"_s);
+        choisit(e.source(), {u"ESPERANTO_ĉ.VEK"_s});
+        e.clique(u"Btn_ImprimerSélection"_s);
+        QCOMPARE(e.t.dialogues.questions.size(), 2);
+        for (const auto& q : e.t.dialogues.questions) {
+            QVERIFY2(q.texte.startsWith(e.t.textes.libelle(669) + u" « ĉ »"_s),
+                     qPrintable(q.texte));
+            QVERIFY2(q.texte.contains(u"Esperanto_ĉ.VEK"_s), qPrintable(q.texte));
+            QVERIFY2(q.texte.endsWith(e.t.textes.libelle(670)), qPrintable(q.texte));
+            QVERIFY(!q.texte.contains(e.t.textes.libelle(934)));
+        }
+        QVERIFY(!QFile::exists(sortie));
+        QVERIFY(e.t.bureau.lances.isEmpty());
+
+        // Chosen for the class, with a new name and sound off: "x" writes neither file.
+        e.clique(u"btn_ajouter"_s);
+        e.c<QLineEdit>(u"Saisie_NomGroupe"_s)->setText(u"CE2 B"_s);
+        e.c<QCheckBox>(u"Coche_son"_s)->click();
+        e.clique(u"btn_ok"_s);
+        QVERIFY(e.w->isVisible());
+        QCOMPARE(e.t.dialogues.questions.size(), 3);
+        const QString message = e.t.dialogues.questions[2].texte;
+        QVERIFY2(message.startsWith(e.t.textes.libelle(664) + u" « ĉ »"_s), qPrintable(message));
+        QVERIFY2(message.contains(u"Esperanto_ĉ.VEK"_s), qPrintable(message));
+        QVERIFY2(message.endsWith(e.t.textes.libelle(665)), qPrintable(message));
+        QVERIFY(!message.contains(e.t.textes.libelle(935)));
+        QCOMPARE(lit(e.parametres()), par);
+        QCOMPARE(lit(e.liste()), QByteArray("11\r\n"));
+
+        // Taken out of the class again, the settings save.
+        choisit(e.retenus(), {u"ESPERANTO_ĉ.VEK"_s});
+        e.clique(u"btn_retirer"_s);
+        e.clique(u"btn_ok"_s);
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(lit(e.parametres()), QByteArray("CE2 B\r\n-\r\n 0 \r\n"));
+        QCOMPARE(lit(e.liste()), QByteArray("01\r\n"));
     }
 
     void an_edit_saves_the_moves_made_before_it()

@@ -102,6 +102,7 @@ private slots:
         QVERIFY(w.demarre(d.programme()));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        t.dialogues.reponses = {Reponse::Oui, Reponse::Oui};
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         w.show();

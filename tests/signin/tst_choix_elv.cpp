@@ -987,6 +987,7 @@ private slots:
         if (!journal.isEmpty())
             s.d.ecrit(u"_bilan/"_s + journal, "{\\rtf1\r\n");
         QVERIFY(s.ouvre());
+        s.t.dialogues.reponses = {Reponse::Oui};
         if (pendant_la_saisie) {
             s.clic(3);
             test::tape(s.saisie(), u"Zoé"_s);
@@ -997,6 +998,54 @@ private slots:
         }
         QCOMPARE(s.ouvertes.vues, journal.isEmpty() ? QStringList() : QStringList{u"bilanjr"_s});
         QVERIFY(!s.w->isVisible());
+        QCOMPARE(s.t.dialogues.imprevus, 0);
+    }
+
+    // One stray key or click in a classroom must not end vek for the whole PC: Esc, "x" and
+    // the desktop's close ask first, and No leaves everything as it was.
+    void quitting_asks_first_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addRow("escape") << u"escape"_s;
+        QTest::addRow("escape in the name entry") << u"entry"_s;
+        QTest::addRow("the quit button") << u"x"_s;
+        QTest::addRow("the window's close") << u"close"_s;
+    }
+    void quitting_asks_first()
+    {
+        QFETCH(QString, comment);
+        SalleTest s;
+        s.roster(0, {{0, {u"Léa"_s, {}}}});
+        s.d.ecrit(u"_bilan/BILAN.RTF"_s, "{\\rtf1\r\n");
+        QVERIFY(s.ouvre());
+        const auto quitte = [&] {
+            if (comment == u"escape") {
+                s.touche(Qt::Key_Escape);
+            } else if (comment == u"entry") {
+                s.clic(3);
+                test::tape(s.saisie(), u"Zoé"_s);
+                s.touche(Qt::Key_Escape);
+            } else if (comment == u"x") {
+                QTest::mouseClick(s.controle(u"btn_quitter"_s), Qt::LeftButton);
+            } else {
+                s.w->close();
+            }
+        };
+        s.t.dialogues.reponses = {Reponse::Non};
+        quitte();
+        QCOMPARE(s.t.dialogues.questions.size(), 1);
+        const auto& question = s.t.dialogues.questions[0];
+        QVERIFY(!s.t.textes.libelle(661).isEmpty());
+        QCOMPARE(question.texte, s.t.textes.libelle(661));
+        QCOMPARE(question.titre, s.t.textes.libelle(800));
+        QCOMPARE(question.boutons, Boutons::OuiNon);
+        QVERIFY(s.w->isVisible());
+        QVERIFY(s.ouvertes.vues.isEmpty()); // not even the print-log dialog
+        s.t.dialogues.reponses = {Reponse::Oui};
+        quitte();
+        QCOMPARE(s.ouvertes.vues, QStringList{u"bilanjr"_s});
+        QVERIFY(!s.w->isVisible());
+        QCOMPARE(s.t.dialogues.imprevus, 0);
     }
 
     void an_escape_held_down_on_the_board_does_not_end_the_program()
@@ -1020,6 +1069,8 @@ private slots:
         presse.setTimestamp(5000);
         QApplication::sendEvent(s.w.get(), &presse);
         QVERIFY(s.w->isVisible());
+        QVERIFY(s.t.dialogues.questions.isEmpty());
+        s.t.dialogues.reponses = {Reponse::Oui};
         s.touche(Qt::Key_Escape);
         QVERIFY(!s.w->isVisible());
     }
