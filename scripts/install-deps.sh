@@ -8,6 +8,7 @@ paquets=(
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xdg-utils
+  poppler-utils
   desktop-file-utils
   openssh-server openssh-client sshfs
   python3

@@ -333,6 +333,43 @@ VEK = [
     (737, "Cette classe n'existe pas :"),
     (738, "Résultats de la classe : un élève par ligne, un exercice par colonne"),
     (739, "Exercices essayés"),
+    "Impression par Vek : fiches d'exercice, corriges, choix de l'impression",
+    (740, "Nom :"),
+    (741, "Date :"),
+    (742, "Corrigé"),
+    (743, "Mélange n°"),
+    (744, "Aide :"),
+    (745, "Réponses :"),
+    (746, "Fiche"),
+    (750, "Comment imprimer ce document ?"),
+    (751, "Avec Vek : imprimante ou PDF"),
+    (752, "Avec le traitement de texte"),
+    (753, "Les bilans n'ont pas été imprimés : l'imprimante ou le fichier PDF a refusé le "
+          "document./Ils sont gardés dans le fichier ci-dessous."),
+    (754, "Les bilans n'ont pas été imprimés : le fichier ci-dessous ne peut pas être lu."),
+    (755, "Les bilans ont été imprimés, mais le fichier ci-dessous a été changé entre-temps "
+          "sur un autre ordinateur : il n'a pas été effacé."),
+    (756, "Le document n'a pas été imprimé : l'imprimante ou le fichier PDF l'a refusé./"
+          "Vérifiez l'imprimante, ou choisissez un autre dossier pour le fichier PDF."),
+    (760, "Fiches d'exercice"),
+    (761, "Fiche de l'élève"),
+    (762, "Corrigé, avec les traits entre les points"),
+    (763, "Texte d'aide en bas de chaque fiche"),
+    (764, "Numéro de mélange"),
+    (765, "Le même numéro redonne la même fiche et le même corrigé."),
+    (766, "Imprimer les fiches et les corrigés des exercices sélectionnés, dans l'une ou "
+          "l'autre liste"),
+    (767, "Fiches"),
+    (768, "Imprimer une fiche..."),
+    (769, "Aucun exercice n'est sélectionné : cliquez d'abord sur un exercice de l'une des "
+          "deux listes."),
+    (770, "La fiche de cet exercice n'a pas été imprimée : le fichier ci-dessous est "
+          "introuvable ou illisible."),
+    (780, "Utilisation : vek --fiche FICHIER.VEK SORTIE.pdf [--corrige] [--aide] [--graine N]"),
+    (781, "Utilisation : vek --pdf-journal FICHIER.pdf"),
+    (782, "Le fichier PDF ne peut pas être écrit :"),
+    (783, "Il n'y a pas de bilans à imprimer :"),
+    (784, "Le numéro de mélange (--graine) est un nombre de 0 à 999999."),
     "Travail perdu d'une touche, fichiers introuvables, messages trompeurs",
     (660, "Quitter l'exercice sans enregistrer le résultat ?/"
           "Les liens déjà faits seront perdus."),
@@ -702,6 +739,41 @@ EN = {
     737: "There is no such class:",
     738: "Class results: one pupil per row, one exercise per column",
     739: "Exercises tried",
+    # Printing by Vek: worksheets, answer keys, the choice of how to print
+    740: "Name:",
+    741: "Date:",
+    742: "Answer key",
+    743: "Shuffle no.",
+    744: "Help:",
+    745: "Answers:",
+    746: "Worksheet",
+    750: "How do you want to print this document?",
+    751: "With Vek: printer or PDF",
+    752: "With the word processor",
+    753: "The results have not been printed: the printer or the PDF file refused the "
+         "document./They are kept in the file below.",
+    754: "The results have not been printed: the file below cannot be read.",
+    755: "The results have been printed, but the file below was changed meanwhile on "
+         "another computer: it has not been deleted.",
+    756: "The document has not been printed: the printer or the PDF file refused it./"
+         "Check the printer, or choose another folder for the PDF file.",
+    760: "Worksheets",
+    761: "Pupil's worksheet",
+    762: "Answer key, with the lines between the dots",
+    763: "Help text at the foot of each sheet",
+    764: "Shuffle number",
+    765: "The same number gives the same sheet and the same key again.",
+    766: "Print the worksheets and answer keys of the exercises selected in either list",
+    767: "Worksheets",
+    768: "Print worksheet...",
+    769: "No exercise is selected: click an exercise in either list first.",
+    770: "The worksheet of this exercise has not been printed: the file below is missing "
+         "or cannot be read.",
+    780: "Usage: vek --fiche FILE.VEK OUTPUT.pdf [--corrige] [--aide] [--graine N]",
+    781: "Usage: vek --pdf-journal FILE.pdf",
+    782: "The PDF file cannot be written:",
+    783: "There are no results waiting to be printed:",
+    784: "The shuffle number (--graine) is a number from 0 to 999999.",
     # Files changed on another computer since they were read
     630: "The settings of this class were changed on another computer after this screen "
          "opened, so nothing has been saved: saving would have undone those changes./The "
@@ -739,6 +811,8 @@ COMMENTAIRES_EN = {
         "VEK.TXT - texts of the Vek program (matching exercises)",
     "Editeur : coller une liste de paires":
         "Editor: pasting a list of pairs",
+    "Impression par Vek : fiches d'exercice, corriges, choix de l'impression":
+        "Printing by Vek: worksheets, answer keys, the choice of how to print",
     "Travail perdu d'une touche, fichiers introuvables, messages trompeurs":
         "Work lost with one key, files that cannot be found, misleading messages",
     "Format : numero sur trois chiffres, un espace, puis le texte.":
@@ -815,6 +889,8 @@ REQUIRED = sorted(set(
     + [981]  # a printed list found no program for RTF documents
     + [925, 926, 927]  # pasting a list of pairs in the editor
     + list(range(700, 740))  # class overview, its CSV exports and command line
+    + list(range(740, 747)) + list(range(750, 757))  # printing by vek, worksheets
+    + list(range(760, 771)) + list(range(780, 785))  # worksheet window, command line
     + list(range(660, 671))  # questions before losing work; names, bars and busy files
     + list(range(630, 637))  # files changed on another computer since they were read
 ))
@@ -1593,6 +1669,7 @@ def check_tables(res):
 LINE_BREAK_OK = {45, 158, 161, 168, 169, 317, 341, 342, 343, 345, 347, 585, 587, 860,
                  660, 661, 662,
                  882, 883, 884, 885, 900, 901, 902, 903, 920, 981, 930, 931, 934, 935, 940,
+                 753, 756,
                  630, 631, 632, 633, 634, 635, 636}
 
 

@@ -1,3 +1,4 @@
+#include "app/commandes_pdf.h"
 #include "editor/editeur.h"
 #include "foundation/contexte.h"
 #include "foundation/demarrage.h"
@@ -46,6 +47,15 @@ int main(int argc, char* argv[])
     if (argc >= 2 && std::strcmp(argv[1], vek::option_export_resultats) == 0)
         return exporte_resultats(argc, argv);
 
+    // A PDF made from the command line shows no window, so it needs no display either.
+    if (vek::commande_pdf(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return vek::execute_commande_pdf(QCoreApplication::arguments(),
+                                         QCoreApplication::applicationDirPath());
+    }
+
     // Qt's scaling is fixed when the application is made, so the zoom comes first.
     vek::ui::prepare_zoom(argc, argv);
     QApplication app(argc, argv);
@@ -70,7 +80,8 @@ int main(int argc, char* argv[])
     vek::ui::BureauXdg bureau;
     vek::HorlogeSysteme horloge;
     vek::GenerateurHasard hasard;
-    vek::Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran};
+    vek::ui::ImprimanteQt imprimante;
+    vek::Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran, imprimante};
 
     // "vek --editeur [FICHIER]": the exercise editor alone, for a teacher who does not sign in;
     // a new exercise, or that file to edit.

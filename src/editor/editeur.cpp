@@ -4,6 +4,7 @@
 #include "editor/enregistrer.h"
 #include "editor/nouveau_nom.h"
 #include "editor/ouvre.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/cp1252.h"
@@ -43,6 +44,7 @@ constexpr int texte_barre_gauche = 663;      // a bar in a left item would move 
 constexpr int texte_modifie_ailleurs = 632;  // the file was changed on another PC since
 constexpr int texte_supprime_ailleurs = 633; // the file was deleted on another PC since
 constexpr int texte_cree_ailleurs = 634;     // a file of that name was saved on another PC
+constexpr int texte_imprimer_fiche = 768;    // File menu: print worksheets
 
 const QColor gris(192, 192, 192);
 const QColor bleu_fonce(0, 0, 128);
@@ -282,6 +284,7 @@ void Editeur::construit_menus()
     m_t1 = separation(m_menu_fichier, u"m_t1"_s);
     m_enregistrer = article(m_menu_fichier, u"Btn_Enregistrer"_s);
     m_enregistrer_sous = article(m_menu_fichier, u"Btn_Enregistrersous"_s);
+    m_imprimer_fiche = article(m_menu_fichier, u"btn_imprimerFiche"_s);
     m_t2 = separation(m_menu_fichier, u"m_t2"_s);
     m_quitter = article(m_menu_fichier, u"btn_Quitter"_s);
     connect(m_menu_fichier, &QMenu::aboutToShow, this, &Editeur::ouverture_fichier);
@@ -290,6 +293,7 @@ void Editeur::construit_menus()
     connect(m_importer, &QAction::triggered, this, &Editeur::importer);
     connect(m_enregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     connect(m_enregistrer_sous, &QAction::triggered, this, &Editeur::enregistrer_sous);
+    connect(m_imprimer_fiche, &QAction::triggered, this, &Editeur::imprimer_fiche);
     connect(m_quitter, &QAction::triggered, this, &Editeur::quitter);
 
     m_menu_edition = m_menus->addMenu(QString());
@@ -351,6 +355,7 @@ void Editeur::libeller_editeur()
         action->setText(m_ctx.libelle(n));
     m_espagnol->setText(m_ctx.libelle(375));
     m_francais->setText(m_ctx.libelle(376));
+    m_imprimer_fiche->setText(m_ctx.libelle(texte_imprimer_fiche));
     for (auto c :
          {ClaviersSpeciaux::Allemand, ClaviersSpeciaux::Espagnol, ClaviersSpeciaux::Francais})
         m_claviers->montre(c, false);
@@ -621,6 +626,8 @@ void Editeur::ouverture_fichier()
     const bool document = m_pages.contient_paire();
     m_enregistrer->setEnabled(document);
     m_enregistrer_sous->setEnabled(document);
+    // A worksheet needs what Save needs; an exercise looked at is printed as it is on file.
+    m_imprimer_fiche->setEnabled(document || !m_titre->isEnabled());
 }
 
 bool Editeur::demande_abandon()
@@ -697,14 +704,14 @@ void Editeur::importer()
     lire_fichier_editeur(QDir::current().absoluteFilePath(demande), convertir);
 }
 
-void Editeur::enregistrer()
+bool Editeur::enregistrer()
 {
     // Saving takes the page shown, also when a shortcut saves without the menu opening.
     ranger_page();
     const QString cible = m_ctx.g.reponse;
     if (lecture_seule(cible) == -1) {
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
     // The file would read the bar as the pair's split and move it: the teacher changes it.
     if (const auto barre = m_pages.barre_a_gauche()) {
@@ -714,7 +721,7 @@ void Editeur::enregistrer()
                                     u' ' + QString::number(rang) + u"\r\n"_s +
                                     PagesEditeur::cote_a_cote(m_pages.ligne(rang, page)).first,
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
     const DocumentExercice d = document();
     // A pair the file would read back as a setting or a page break would be lost at the next
@@ -725,29 +732,38 @@ void Editeur::enregistrer()
                                     u", "_s + m_ctx.libelle(966) + u' ' +
                                     QString::number(mal->rang) + u"\r\n"_s + mal->ligne,
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
     if (!remplacement_accepte(cible))
-        return;
+        return false;
     switch (ecrit_sans_ecraser(cible, d)) {
     case ErreurFichier::Aucune:
         m_remplacement_a_demander = false;
         retient();
-        return;
-    case ErreurFichier::Modifie: return; // the teacher chose to keep the other PC's file
+        return true;
+    case ErreurFichier::Modifie: return false; // the teacher chose to keep the other PC's file
     case ErreurFichier::LectureSeule:
         m_ctx.dialogues.message(m_ctx.libelle(347), m_ctx.libelle(348), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     case ErreurFichier::CaractereInvalide:
         m_ctx.dialogues.message(m_ctx.libelle(921) + u" « "_s + intenable(d).value_or(u'?') +
                                     u" »"_s,
                                 m_ctx.libelle(330), Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     default:
         m_ctx.dialogues.message(m_ctx.libelle(920) + u"\r\n"_s + cible, m_ctx.libelle(330),
                                 Icone::Erreur, Boutons::Ok);
-        return;
+        return false;
     }
+}
+
+void Editeur::imprimer_fiche()
+{
+    ranger_page();
+    // The sheet is what the board will show: the file, written first.
+    if (m_titre->isEnabled() && !enregistrer())
+        return;
+    imprime_fiches(m_ctx, {m_ctx.g.reponse}, this);
 }
 
 ErreurFichier Editeur::ecrit_sans_ecraser(const QString& cible, const DocumentExercice& d)

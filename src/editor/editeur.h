@@ -72,8 +72,11 @@ public:
     bool nouveau();
     void ouvrir();
     void importer();
-    void enregistrer();
+    // True once the file is written.
+    bool enregistrer();
     void enregistrer_sous();
+    // Worksheets of the exercise, stored first when it can be changed here.
+    void imprimer_fiche();
     void quitter();
 
     // Something typed since the exercise was last saved, opened or begun would be lost by
@@ -149,6 +152,7 @@ private:
     QAction* m_importer = nullptr;
     QAction* m_enregistrer = nullptr;
     QAction* m_enregistrer_sous = nullptr;
+    QAction* m_imprimer_fiche = nullptr;
     QAction* m_quitter = nullptr;
     QAction* m_t1 = nullptr;
     QAction* m_t2 = nullptr;

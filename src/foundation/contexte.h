@@ -17,6 +17,7 @@ struct Contexte {
     Horloge& horloge;
     Hasard& hasard;
     Ecran& ecran;
+    Imprimante& imprimante;
 
     QString libelle(int numero) const { return textes.libelle(numero); }
 };

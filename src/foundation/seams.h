@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 // The side effects that tests must control. Each has a real implementation for the program
 // and a scripted one for the tests; screens reach them through one Contexte.
@@ -36,6 +37,9 @@ public:
         Q_UNUSED(filtre);
         return {};
     }
+    // A question answered by one of several buttons, the first one the default: the index
+    // of the chosen one, or -1 for Cancel (a button of its own, and Esc).
+    virtual int choix(const QString& texte, const QString& titre, const QStringList& boutons) = 0;
 };
 
 class Son {
@@ -68,6 +72,22 @@ public:
     virtual ~Hasard() = default;
     virtual void amorce(double temps) = 0;
     virtual double tire() = 0;
+};
+
+struct DocumentImprime;
+
+enum class IssueImpression {
+    Imprime, // the printer or the PDF file took every page
+    Annule,  // the teacher closed the print dialog
+    Echec,   // the printer or the file refused the document
+};
+
+// The print dialog: any printer the desktop knows, or a PDF file, and the printing there of
+// a document that vek lays out itself (impression/).
+class Imprimante {
+public:
+    virtual ~Imprimante() = default;
+    virtual IssueImpression imprime(const DocumentImprime& document) = 0;
 };
 
 class Ecran {

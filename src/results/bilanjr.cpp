@@ -2,6 +2,7 @@
 
 #include "foundation/autorise.h"
 #include "foundation/contexte.h"
+#include "impression/voie_impression.h"
 #include "results/journal.h"
 #include "results/messages.h"
 #include "ui/controles.h"
@@ -90,6 +91,31 @@ void BilanJr::valide()
 }
 
 void BilanJr::imprime(bool puis_efface)
+{
+    switch (choisit_voie(m_ctx, chemin_journal(m_ctx.g), m_ctx.libelle(40))) {
+    case Voie::Vek: imprime_par_vek(puis_efface); break;
+    case Voie::ProgrammeRtf: imprime_par_programme(puis_efface); break;
+    case Voie::Aucune: break; // nothing printed: the log stays
+    }
+}
+
+void BilanJr::imprime_par_vek(bool puis_efface)
+{
+    const ImpressionDirecte resultat = imprimer_journal_direct(m_ctx, puis_efface);
+    if (resultat.lecture == ErreurFichier::Occupe)
+        signale(messages::fichier_occupe, chemin_journal(m_ctx.g));
+    else if (resultat.lecture != ErreurFichier::Aucune)
+        signale(messages::journal_illisible, chemin_journal(m_ctx.g));
+    else if (resultat.issue == IssueImpression::Echec)
+        signale(messages::impression_echouee, chemin_journal(m_ctx.g));
+    else if (resultat.issue == IssueImpression::Imprime && puis_efface && !resultat.supprime)
+        signale(resultat.change                                 ? messages::journal_change
+                : resultat.suppression == ErreurFichier::Occupe ? messages::fichier_occupe
+                                                                : messages::journal_non_efface,
+                chemin_journal(m_ctx.g));
+}
+
+void BilanJr::imprime_par_programme(bool puis_efface)
 {
     const Impression resultat = imprimer_journal(m_ctx, puis_efface);
     if (resultat.copie == ErreurFichier::Occupe) {

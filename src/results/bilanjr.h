@@ -28,7 +28,10 @@ public slots:
 
 private:
     void valide();
+    // By vek's print dialog or the desktop's RTF program, as the teacher chooses.
     void imprime(bool puis_efface);
+    void imprime_par_vek(bool puis_efface);
+    void imprime_par_programme(bool puis_efface);
     void efface();
     void signale(int numero, const QString& chemin);
 

@@ -2,9 +2,11 @@
 
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
+#include "foundation/cp1252.h"
 #include "foundation/dossier_personnel.h"
 #include "foundation/ouvertures.h"
 #include "foundation/verrou_fichier.h"
+#include "impression/lecture_rtf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +125,62 @@ Impression imprimer_journal(const Contexte& ctx, bool puis_supprime)
                       [&](const QString& cible) { return lance_document(ctx.bureau, cible); });
     if (resultat.ouverture == Ouverture::Echec)
         signale_echec_ouverture(ctx);
+    return resultat;
+}
+
+DocumentImprime document_journal(QByteArrayView octets, const QString& titre,
+                                 const QString& mot_page)
+{
+    DocumentImprime d;
+    d.titre = titre;
+    d.page = mot_page;
+    // Every entry begins with \viewkind4: an entry is not cut between two pages.
+    d.blocs = blocs_rtf(cp1252::decode(octets), u"viewkind");
+    return d;
+}
+
+ImpressionDirecte imprimer_journal_direct(const Contexte& ctx, bool puis_supprime)
+{
+    ImpressionDirecte resultat;
+    const QString journal = chemin_journal(ctx.g);
+    QByteArray imprime;
+    resultat.lecture = sous_verrou(journal, [&] {
+        auto octets = lit_octets(journal, taille_max_journal);
+        if (!octets)
+            return fichier_existe(journal) ? ErreurFichier::TropGrand : ErreurFichier::Absent;
+        imprime = std::move(*octets);
+        return ErreurFichier::Aucune;
+    });
+    if (resultat.lecture != ErreurFichier::Aucune)
+        return resultat;
+
+    // The lock is not held while the teacher is in the print dialog: other computers go on
+    // adding entries meanwhile.
+    resultat.issue = ctx.imprimante.imprime(document_journal(
+        imprime, ctx.libelle(800) + u" \u2014 "_s + ctx.libelle(40), ctx.libelle(964)));
+    if (resultat.issue != IssueImpression::Imprime || !puis_supprime)
+        return resultat;
+
+    resultat.suppression = sous_verrou(journal, [&] {
+        if (!fichier_existe(journal))
+            return ErreurFichier::Aucune;
+        const auto actuel = lit_octets(journal, taille_max_journal);
+        if (!actuel)
+            return ErreurFichier::TropGrand;
+        if (*actuel == imprime) {
+            supprime_fichier(journal);
+            return fichier_existe(journal) ? ErreurFichier::Ecriture : ErreurFichier::Aucune;
+        }
+        // Entries added while the dialog was up wait for the next printing, behind a fresh
+        // prologue; a log changed in any other way is not the one printed, and stays.
+        if (!actuel->startsWith(imprime)) {
+            resultat.change = true;
+            return ErreurFichier::Ecriture;
+        }
+        const auto prologue = encode_lignes({prologue_rtf()});
+        return ecrit_octets(journal, *prologue + actuel->mid(imprime.size()));
+    });
+    resultat.supprime = resultat.suppression == ErreurFichier::Aucune;
     return resultat;
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/fichiers.h"
 #include "foundation/ouvertures.h"
+#include "foundation/seams.h"
+#include "impression/document_imprime.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,26 @@ Impression copie_journal(const QString& journal, const QString& cible, bool puis
 // Makes the closed copy and opens it with the desktop's RTF program, then deletes the log
 // when asked. When the copy cannot be written or nothing opens it, the log stays.
 Impression imprimer_journal(const Contexte& ctx, bool puis_supprime = false);
+
+// The log as vek prints it itself: its entries in order, each kept on one page, under the
+// given title, with page numbers after mot_page.
+DocumentImprime document_journal(QByteArrayView octets, const QString& titre,
+                                 const QString& mot_page);
+
+struct ImpressionDirecte {
+    ErreurFichier lecture = ErreurFichier::Aucune; // the log, or its lock, could not be had
+    IssueImpression issue = IssueImpression::Annule;
+    // Asked to delete after printing: Aucune once the printed entries left the log.
+    ErreurFichier suppression = ErreurFichier::Aucune;
+    bool change = false; // the log was changed otherwise meanwhile, and stays
+    bool supprime = false;
+};
+
+// Prints the log through vek's own print dialog (the Imprimante seam). Then, when asked and
+// only once it was printed or saved, the printed entries leave the log under its lock: the
+// log is deleted, or, when another computer added entries while the dialog was up, keeps
+// those alone. A log changed otherwise meanwhile stays as it is.
+ImpressionDirecte imprimer_journal_direct(const Contexte& ctx, bool puis_supprime);
 
 // Deletes the log under its lock; Aucune when it is gone.
 ErreurFichier supprime_journal(const Globales& g);

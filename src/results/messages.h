@@ -14,5 +14,8 @@ inline constexpr int fichier_occupe = 940;        // another computer is writing
 inline constexpr int exercice_illisible = 941;    // missing or unreadable exercise file
 inline constexpr int exercice_trop_grand = 942;   // the exercise file is too large
 inline constexpr int dossier_bilan = 943;         // the results folder takes no file
+inline constexpr int impression_echouee = 753;    // the printer or the PDF file refused
+inline constexpr int journal_illisible = 754;     // the print log cannot be read to print it
+inline constexpr int journal_change = 755;        // the log changed otherwise while printing
 
 } // namespace vek::messages

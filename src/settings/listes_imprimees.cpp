@@ -3,6 +3,7 @@
 #include "foundation/aides.h"
 #include "foundation/dossier_personnel.h"
 #include "foundation/ouvertures.h"
+#include "impression/lecture_rtf.h"
 #include "results/journal.h"
 #include "signin/exercices_classe.h"
 
@@ -79,6 +80,16 @@ QStringList document_selection(const QString& dossier_exercices, const QStringLi
     }
     document.append(u"}"_s);
     return document;
+}
+
+DocumentImprime document_liste(const QStringList& lignes_rtf, const QString& titre,
+                               const QString& mot_page)
+{
+    DocumentImprime d;
+    d.titre = titre;
+    d.page = mot_page;
+    d.blocs = blocs_rtf(lignes_rtf.join(u"\r\n"_s), u"viewkind");
+    return d;
 }
 
 ErreurFichier imprime_document(const Contexte& ctx, const QStringList& lignes, Ouverture* ouverture)

@@ -3,6 +3,7 @@
 #include "foundation/ouvertures.h"
 
 #include "foundation/fichiers.h"
+#include "impression/document_imprime.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,11 @@ QStringList bloc_exercice(const QString& entree, const std::optional<QStringList
 // The chosen exercises of the folder, each read from its file, one block each.
 QStringList document_selection(const QString& dossier_exercices, const QStringList& entrees,
                                const QString& illisible);
+
+// A printed list as vek prints it itself: the same RTF lines, each exercise's block kept
+// on one page when it fits one.
+DocumentImprime document_liste(const QStringList& lignes_rtf, const QString& titre,
+                               const QString& mot_page);
 
 // Replaces the temporary document with these lines and opens it. When it cannot be written
 // nothing is opened and the error says why; ouverture, when given, tells whether a program

@@ -1,11 +1,13 @@
 #include "settings/parametres.h"
 
 #include "editor/editeur.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/aides.h"
 #include "foundation/contexte.h"
 #include "foundation/cp1252.h"
 #include "foundation/fichiers.h"
 #include "foundation/ouvertures.h"
+#include "impression/voie_impression.h"
 #include "results/journal.h"
 #include "results/messages.h"
 #include "settings/listes_exercices.h"
@@ -59,6 +61,10 @@ constexpr int texte_nom_liste = 664;          // a chosen file's name the class 
 constexpr int conseil_nom_liste = 665;        // ... take it out of the class or rename it
 constexpr int texte_nom_imprime = 669;        // a file's name the printed document cannot hold
 constexpr int conseil_nom_imprime = 670;      // ... rename it
+constexpr int texte_impression_echouee = 756; // the printer or the PDF file refused
+constexpr int texte_fiches = 767;             // the worksheets button
+constexpr int texte_conseil_fiches = 766;
+constexpr int texte_sans_exercice = 769; // no exercise selected in either list
 
 const QColor bleu_fonce(0, 0, 128);
 
@@ -69,14 +75,15 @@ QFont police_sans(double points = 8.25)
 
 // A label used as a command inside its rectangle.
 ui::EtiquetteBouton* commande(QWidget* parent, const QString& nom, const QString& forme,
-                              double gauche, double largeur_bouton, const QFont& police)
+                              double gauche, double largeur_bouton, const QFont& police,
+                              double haut = 120)
 {
-    ui::forme(parent, forme, gauche, 120, largeur_bouton, 375);
+    ui::forme(parent, forme, gauche, haut, largeur_bouton, 375);
     auto* b = new ui::EtiquetteBouton(nom, parent);
     b->setFont(police);
     b->setAlignment(Qt::AlignCenter);
     ui::transparent(b);
-    ui::place(b, gauche, 180, largeur_bouton, 315);
+    ui::place(b, gauche, haut + 60, largeur_bouton, 315);
     return b;
 }
 
@@ -248,6 +255,8 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     m_retirer->setAccessibleName(ctx.libelle(266));
 
     m_retenus = liste(this, u"Liste_retenus"_s, 3150);
+    // Worksheets read both lists: the button stands under them, on the left.
+    m_fiches = commande(this, u"Btn_Fiches"_s, u"Forme9"_s, 300, 1875, arial, 4890);
 
     m_coche_impression = coche(this, u"Coche_impression"_s, 2220, 4980, 255, 195, ctx.libelle(267));
     m_etiqu_impression =
@@ -303,6 +312,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     m_conseils->ajoute(m_effacer, 344);
     m_conseils->ajoute(m_imprimer, 271);
     m_conseils->ajoute(m_imprimer_selection, 272);
+    m_conseils->ajoute(m_fiches, texte_conseil_fiches);
     m_conseils->ajoute(m_source, 259);
     m_conseils->ajoute(m_source->viewport(), 259);
     m_conseils->ajoute(m_retenus, 260);
@@ -324,6 +334,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     connect(m_imprimer, &ui::EtiquetteBouton::clique, this, &Parametres::imprimer);
     connect(m_imprimer_selection, &ui::EtiquetteBouton::clique, this,
             &Parametres::imprimer_selection);
+    connect(m_fiches, &ui::EtiquetteBouton::clique, this, &Parametres::imprimer_fiches);
     connect(m_source, &QListWidget::itemDoubleClicked, this, &Parametres::modifie);
     connect(m_retenus, &QListWidget::itemDoubleClicked, this, &Parametres::consulte);
     connect(m_coche_mot_de_passe, &QCheckBox::toggled, this, &Parametres::coche_mot_de_passe);
@@ -343,6 +354,7 @@ Parametres::Parametres(Contexte& ctx, QWidget* parent)
     legende(m_effacer, ctx.libelle(19));
     legende(m_imprimer, ctx.libelle(24));
     legende(m_imprimer_selection, ctx.libelle(23));
+    legende(m_fiches, ctx.libelle(texte_fiches));
     m_ok->setAccessibleName(ctx.libelle(245));
     m_coche_impression->setChecked(true);
     m_coche_son->setChecked(true);
@@ -643,12 +655,7 @@ void Parametres::imprimer()
     m_imprimer->en_action([this] {
         if (!noms_tenables(entrees(m_source), texte_nom_imprime, conseil_nom_imprime))
             return;
-        Ouverture ouverture = Ouverture::Ouverte;
-        if (imprime_document(m_ctx, document_reserve(m_ctx.libelle(800), entrees(m_source)),
-                             &ouverture) != ErreurFichier::Aucune)
-            signale(texte_document, chemin_sortie(), Icone::Erreur);
-        else if (ouverture == Ouverture::SansProgramme)
-            signale(texte_sans_programme, chemin_sortie(), Icone::Information);
+        imprime_liste(document_reserve(m_ctx.libelle(800), entrees(m_source)));
     });
 }
 
@@ -667,15 +674,48 @@ void Parametres::imprimer_selection()
         if (!noms_tenables(choisies, texte_nom_imprime, conseil_nom_imprime))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Ouverture ouverture = Ouverture::Ouverte;
-        const ErreurFichier erreur = imprime_document(
-            m_ctx, document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible)),
-            &ouverture);
+        const QStringList lignes =
+            document_selection(dossier(), choisies, m_ctx.libelle(texte_illisible));
         QApplication::restoreOverrideCursor();
-        if (erreur != ErreurFichier::Aucune)
+        imprime_liste(lignes);
+    });
+}
+
+void Parametres::imprime_liste(const QStringList& lignes_rtf)
+{
+    switch (choisit_voie(m_ctx, chemin_sortie(), m_ctx.libelle(240))) {
+    case Voie::Aucune: return;
+    case Voie::Vek:
+        if (m_ctx.imprimante.imprime(document_liste(lignes_rtf, m_ctx.libelle(800),
+                                                    m_ctx.libelle(964))) == IssueImpression::Echec)
+            m_ctx.dialogues.message(m_ctx.libelle(texte_impression_echouee), m_ctx.libelle(240),
+                                    Icone::Erreur, Boutons::Ok);
+        return;
+    case Voie::ProgrammeRtf: {
+        Ouverture ouverture = Ouverture::Ouverte;
+        if (imprime_document(m_ctx, lignes_rtf, &ouverture) != ErreurFichier::Aucune)
             signale(texte_document, chemin_sortie(), Icone::Erreur);
         else if (ouverture == Ouverture::SansProgramme)
             signale(texte_sans_programme, chemin_sortie(), Icone::Information);
+        return;
+    }
+    }
+}
+
+void Parametres::imprimer_fiches()
+{
+    m_fiches->en_action([this] {
+        QStringList chemins;
+        for (const QListWidget* l : {m_source, m_retenus})
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->isSelected())
+                    chemins.append(chemin_exercice(l->item(i)->text()));
+        if (chemins.isEmpty()) {
+            m_ctx.dialogues.message(m_ctx.libelle(texte_sans_exercice), m_ctx.libelle(240),
+                                    Icone::Information, Boutons::Ok);
+            return;
+        }
+        imprime_fiches(m_ctx, chemins, this);
     });
 }
 

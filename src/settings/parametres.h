@@ -64,6 +64,10 @@ private:
     void effacer();
     void imprimer();
     void imprimer_selection();
+    // Through vek's print dialog or the desktop's RTF program, as the teacher chooses.
+    void imprime_liste(const QStringList& lignes_rtf);
+    // Worksheets of the exercises selected in either list.
+    void imprimer_fiches();
     void coche_mot_de_passe(bool coche);
     void enregistre_et_ferme();
     void relit_apres_editeur();
@@ -99,6 +103,7 @@ private:
 
     ui::EtiquetteBouton* m_imprimer;
     ui::EtiquetteBouton* m_imprimer_selection;
+    ui::EtiquetteBouton* m_fiches;
     ui::EtiquetteBouton* m_effacer;
     ui::EtiquetteBouton* m_nouveau;
     ui::EtiquetteBouton* m_ok;

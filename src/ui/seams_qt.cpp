@@ -1,15 +1,21 @@
 #include "ui/seams_qt.h"
 
+#include "impression/rendu.h"
 #include "ui/boite_saisie.h"
 #include "ui/echelle.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -95,6 +101,27 @@ QString DialoguesQt::fichier_a_ecrire(const QString& titre, const QString& propo
     return boite.selectedFiles().first();
 }
 
+int DialoguesQt::choix(const QString& texte, const QString& titre, const QStringList& boutons)
+{
+    QMessageBox boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setText(texte);
+    boite.setIcon(QMessageBox::Question);
+    QList<QAbstractButton*> ordre;
+    for (const QString& b : boutons) {
+        QPushButton* bouton = boite.addButton(b, QMessageBox::AcceptRole);
+        bouton->setAccessibleName(b);
+        ordre.append(bouton);
+    }
+    boite.addButton(QMessageBox::Cancel);
+    if (!ordre.isEmpty())
+        boite.setDefaultButton(qobject_cast<QPushButton*>(ordre.front()));
+    boite.setEscapeButton(QMessageBox::Cancel);
+    boite.exec();
+    return int(ordre.indexOf(boite.clickedButton()));
+}
+
 SonQt::SonQt() = default;
 SonQt::~SonQt() = default;
 
@@ -128,6 +155,66 @@ bool BureauXdg::lance(const QString&, const QString& cible)
     // The target goes to the desktop as one URL: no shell ever parses it.
     const QUrl url = QFileInfo(cible).isAbsolute() ? QUrl::fromLocalFile(cible) : QUrl(cible);
     return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// A file name made of a document's title: what a file system refuses becomes "_".
+QString nom_de_fichier(const QString& titre)
+{
+    QString nom;
+    for (const QChar c : titre.left(80))
+        nom += c.isPrint() && !QStringView(u"/\\:*?\"<>|").contains(c) ? c : u'_';
+    nom = nom.trimmed();
+    return (nom.isEmpty() ? u"vek"_s : nom) + u".pdf"_s;
+}
+
+} // namespace
+
+IssueImpression ImprimanteQt::imprime(const DocumentImprime& document)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(document.titre);
+    imprimante.setCreator(u"vek"_s);
+    imprimante.setPageOrientation(document.paysage ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    // Without any printer the dialog offers a PDF file alone: it gets a name in the
+    // documents folder rather than a bare folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(dossier).isDir())
+            dossier = QDir::homePath();
+        imprimante.setOutputFileName(QDir(dossier).filePath(nom_de_fichier(document.titre)));
+    }
+    QPrintDialog boite(&imprimante, QApplication::activeWindow());
+    boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                     QAbstractPrintDialog::PrintShowPageSize |
+                     QAbstractPrintDialog::PrintCollateCopies);
+    if (boite.exec() != QDialog::Accepted)
+        return IssueImpression::Annule;
+
+    // vek's margins, or the printer's own where it cannot print as close to the edge.
+    QPageLayout mise = imprimante.pageLayout();
+    mise.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = mise.minimumMargins();
+    const QMarginsF voulues = marges_usuelles();
+    mise.setMargins(
+        {std::max(voulues.left(), minimum.left()), std::max(voulues.top(), minimum.top()),
+         std::max(voulues.right(), minimum.right()), std::max(voulues.bottom(), minimum.bottom())});
+    imprimante.setPageLayout(mise);
+
+    const QPageRanges pages = imprimante.pageRanges();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool fait = imprime_sur(
+        document, imprimante, [&](int page) { return pages.isEmpty() || pages.contains(page); });
+    QGuiApplication::restoreOverrideCursor();
+    if (!fait || imprimante.printerState() == QPrinter::Error)
+        return IssueImpression::Echec;
+    // A PDF counts as saved once it is there.
+    if (imprimante.outputFormat() == QPrinter::PdfFormat &&
+        !QFileInfo(imprimante.outputFileName()).isFile())
+        return IssueImpression::Echec;
+    return IssueImpression::Imprime;
 }
 
 QSizeF EcranQt::taille() const

@@ -22,6 +22,7 @@ public:
     QString saisie(const QString& question, int longueur_max, bool masque) override;
     QString fichier_a_ecrire(const QString& titre, const QString& propose,
                              const QString& filtre) override;
+    int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
 
 private:
     const TableLibelles& m_textes;
@@ -44,6 +45,13 @@ class BureauXdg final : public Bureau {
 public:
     bool programme_associe(const QString& fichier) const override;
     bool lance(const QString& fichier_type, const QString& cible) override;
+};
+
+// Qt's print dialog: the desktop's printers and "print to a PDF file". The document is laid
+// out after the dialog, on the paper and within the margins the chosen printer has.
+class ImprimanteQt final : public Imprimante {
+public:
+    IssueImpression imprime(const DocumentImprime& document) override;
 };
 
 class EcranQt final : public Ecran {

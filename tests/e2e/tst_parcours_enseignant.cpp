@@ -6,6 +6,7 @@
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
 #include "support/modal.h"
+#include "support/pdf_test.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -49,8 +50,15 @@ private slots:
         qputenv("TMPDIR", m_temporaire.path().toLocal8Bit());
     }
 
+    void results_printed_then_the_log_printed_on_quitting_data()
+    {
+        QTest::addColumn<bool>("programme_rtf");
+        QTest::addRow("with the desktop's RTF program") << true;
+        QTest::addRow("to a PDF, on a desktop without an RTF program") << false;
+    }
     void results_printed_then_the_log_printed_on_quitting()
     {
+        QFETCH(bool, programme_rtf);
         test::DeploiementTest d;
         QDir().mkpath(d.ecole() + u"/_groupes"_s);
         QFile roster(d.ecole() + u"/_groupes/GROUPE00.DAT"_s);
@@ -66,6 +74,9 @@ private slots:
 
         test::ContexteTest t;
         t.dialogues.saisies = {u"chat"_s, u"bavunt"_s}; // class password, then master password
+        t.bureau.associe = programme_rtf;
+        t.dialogues.choisis = {1}; // the RTF program, when there is one
+        t.imprimante.pdf = m_temporaire.filePath(u"bilans.pdf"_s);
         ChoixElv w(t.ctx);
         QVERIFY(w.demarre(d.programme()));
         QCOMPARE(t.g.mode_mot_de_passe, 1);
@@ -110,13 +121,26 @@ private slots:
         QTest::mouseClick(controle(&w, u"btn_quitter"_s), Qt::LeftButton);
         QVERIFY(vu);
 
-        const QString sortie =
-            m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
-        QFile copie(sortie);
-        QVERIFY(copie.open(QIODevice::ReadOnly));
-        QCOMPARE(copie.readAll(), journal + "}\r\n");
-        QCOMPARE(t.bureau.lances.size(), 1);
-        QCOMPARE(t.bureau.lances[0].second, sortie);
+        if (programme_rtf) {
+            const QString sortie =
+                m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
+            QFile copie(sortie);
+            QVERIFY(copie.open(QIODevice::ReadOnly));
+            QCOMPARE(copie.readAll(), journal + "}\r\n");
+            QCOMPARE(t.bureau.lances.size(), 1);
+            QCOMPARE(t.bureau.lances[0].second, sortie);
+            QVERIFY(t.imprimante.documents.isEmpty());
+        } else {
+            QVERIFY(t.bureau.lances.isEmpty());
+            QVERIFY(t.dialogues.choix_poses.isEmpty());
+            QCOMPARE(t.imprimante.pdfs, QStringList{t.imprimante.pdf});
+            const auto texte = test::texte_pdf(t.imprimante.pdf);
+            if (!texte)
+                QSKIP(test::pdftotext_absent);
+            QVERIFY(texte->contains(u"CE1 de Mme Roux - Léa"_s));
+            QVERIFY(texte->simplified().contains(
+                u"08-12-25|Les animaux et leurs petits | 5| 5| 1| 2| 143|"_s));
+        }
         QVERIFY(!d.existe(u"_bilan/BILAN.RTF"_s)); // printed, then erased
         QCOMPARE(t.dialogues.demandes.size(), 2);
         QCOMPARE(t.dialogues.imprevus, 0);

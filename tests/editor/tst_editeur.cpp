@@ -3,6 +3,7 @@
 #include "foundation/cp1252.h"
 #include "foundation/demarrage.h"
 #include "foundation/fichiers.h"
+#include "impression/document_imprime.h"
 #include "support/accessibles.h"
 #include "support/contexte_test.h"
 #include "support/deploiement_test.h"
@@ -174,8 +175,8 @@ private slots:
         };
         QCOMPARE(noms(a.menu(u"Menu_Fichier"_s)),
                  (QStringList{u"btn_Nouveau"_s, u"btn_ouvrir"_s, u"btn_importer"_s, u"m_t1"_s,
-                              u"Btn_Enregistrer"_s, u"Btn_Enregistrersous"_s, u"m_t2"_s,
-                              u"btn_Quitter"_s}));
+                              u"Btn_Enregistrer"_s, u"Btn_Enregistrersous"_s,
+                              u"btn_imprimerFiche"_s, u"m_t2"_s, u"btn_Quitter"_s}));
         QCOMPARE(noms(a.menu(u"M_Edition"_s)),
                  (QStringList{u"btn_couper"_s, u"btn_copier"_s, u"btn_coller"_s, u"m_t3"_s,
                               u"btn_couperPage"_s, u"btn_copierPage"_s, u"btn_collerPage"_s}));
@@ -542,7 +543,7 @@ private slots:
         for (QAction* x : a.menu(u"Menu_Fichier"_s)->actions())
             if (x->isVisible())
                 visibles << x->objectName();
-        QCOMPARE(visibles, QStringList{u"btn_Quitter"_s});
+        QCOMPARE(visibles, (QStringList{u"btn_imprimerFiche"_s, u"btn_Quitter"_s}));
         QVERIFY(a.c<QLabel>(u"Etiqu_explic"_s)->text().contains(a.t.textes.libelle(872)));
         QVERIFY(!a.c(u"Saisie_titre"_s)->isEnabled());
         QVERIFY(!a.c(u"saisie_consigne"_s)->isEnabled());
@@ -697,6 +698,61 @@ private slots:
         QCOMPARE(a.t.dialogues.questions[0].boutons, Boutons::Ok);
         QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
         QCOMPARE(a.c<QLineEdit>(u"Saisie_titre"_s)->text(), u"Changé"_s);
+    }
+
+    void a_worksheet_prints_the_exercise_as_stored_first()
+    {
+        Atelier a;
+        a.ouvre();
+        emit a.menu(u"Menu_Fichier"_s)->aboutToShow();
+        QVERIFY(!a.action(u"btn_imprimerFiche"_s)->isEnabled()); // nothing to print yet
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Les couleurs"_s);
+        a.rangee(0, u"rouge"_s, u"red"_s);
+        a.rangee(1, u"vert"_s, u"green"_s);
+        const QString fichier = a.t.g.reponse;
+        QVERIFY(!QFile::exists(fichier));
+        test::quand_modal([](QWidget* w) {
+            QCOMPARE(w->objectName(), u"fiches"_s);
+            // The key alone, by keyboard: the sheet's box has the focus.
+            QCOMPARE(QApplication::focusWidget(), test::controle(w, u"Coche_fiche"_s));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        a.fichier(u"btn_imprimerFiche"_s);
+        QVERIFY(lit(fichier).startsWith("Les couleurs\r\nrouge|red\r\nvert|green\r\n"));
+        QCOMPARE(a.t.imprimante.documents.size(), 1);
+        const QString texte = texte_imprime(a.t.imprimante.documents[0]);
+        for (const QString& mot : {u"rouge"_s, u"vert"_s, u"red"_s, u"green"_s})
+            QVERIFY(texte.contains(mot));
+        QVERIFY(a.t.imprimante.documents[0].titre.startsWith(a.t.textes.libelle(742)));
+        QCOMPARE(a.t.dialogues.imprevus, 0);
+    }
+
+    void a_worksheet_of_an_exercise_that_cannot_be_stored_is_not_printed()
+    {
+        Atelier a;
+        QFile::setPermissions(a.exo(u"ANIMAUX.VEK"_s), QFile::ReadOwner);
+        a.ouvre(u"1"_s + a.exo(u"ANIMAUX.VEK"_s));
+        a.c<QLineEdit>(u"Saisie_titre"_s)->setText(u"Changé"_s);
+        a.t.dialogues.reponses = {Reponse::Ok};
+        a.fichier(u"btn_imprimerFiche"_s);
+        QCOMPARE(a.t.dialogues.questions.size(), 1);
+        QCOMPARE(a.t.dialogues.questions[0].texte, a.t.textes.libelle(347));
+        QVERIFY(a.t.imprimante.documents.isEmpty());
+    }
+
+    void a_worksheet_of_an_exercise_looked_at_prints_the_file()
+    {
+        Atelier a;
+        const QByteArray avant = lit(a.exo(u"ANIMAUX.VEK"_s));
+        a.ouvre(u"0"_s + a.exo(u"ANIMAUX.VEK"_s));
+        test::quand_modal(
+            [](QWidget* w) { QTest::mouseClick(test::controle(w, u"btn_ok"_s), Qt::LeftButton); });
+        a.fichier(u"btn_imprimerFiche"_s);
+        QCOMPARE(a.t.imprimante.documents.size(), 2); // sheets and keys
+        QVERIFY(texte_imprime(a.t.imprimante.documents[0]).contains(u"le poussin"_s));
+        QCOMPARE(lit(a.exo(u"ANIMAUX.VEK"_s)), avant);
+        QCOMPARE(a.t.dialogues.imprevus, 0);
     }
 
     void a_colleagues_exercise_is_replaced_only_when_the_teacher_says_so_data()

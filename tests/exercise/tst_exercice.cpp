@@ -50,6 +50,7 @@ public:
         return Reponse::Ok;
     }
     QString saisie(const QString&, int, bool) override { return {}; }
+    int choix(const QString&, const QString&, const QStringList&) override { return -1; }
     QStringList textes;
     QStringList titres;
     QList<Icone> icones;
@@ -801,8 +802,8 @@ private slots:
         e.d.ecrit(u"bloque"_s, "x");
         e.t.g.chemin_bilan = e.d.chemin(u"bloque/"_s);
         DialoguesTemoin temoin;
-        Contexte ctx{e.t.g,      e.t.textes,  temoin,     e.t.son,
-                     e.t.bureau, e.t.horloge, e.t.hasard, e.t.ecran};
+        Contexte ctx{e.t.g,       e.t.textes, temoin,    e.t.son,       e.t.bureau,
+                     e.t.horloge, e.t.hasard, e.t.ecran, e.t.imprimante};
         auto w = e.ouvre(ctx);
         lie(*w, u"la vache"_s, u"le veau"_s);
         tic(*w, 2);
@@ -909,8 +910,8 @@ private slots:
         QFile::setPermissions(e.d.chemin(resultats), QFile::ReadOwner | QFile::ReadGroup);
         // Without text 860 in the table, the board still says what happened.
         test::ContexteTest sans_textes;
-        Contexte ctx{e.t.g,      sans_textes.textes, e.t.dialogues, e.t.son,
-                     e.t.bureau, e.t.horloge,        e.t.hasard,    e.t.ecran};
+        Contexte ctx{e.t.g,       sans_textes.textes, e.t.dialogues, e.t.son,       e.t.bureau,
+                     e.t.horloge, e.t.hasard,         e.t.ecran,     e.t.imprimante};
         auto w = e.ouvre(ctx);
         presse(controle(*w, u"btn_quitter"_s));
         QCOMPARE(e.t.dialogues.questions.size(), 1);

@@ -1,5 +1,6 @@
 #include "foundation/autorise.h"
 #include "foundation/dossier_personnel.h"
+#include "impression/document_imprime.h"
 #include "results/bilanjr.h"
 #include "results/journal.h"
 #include "results/messages.h"
@@ -24,9 +25,15 @@ using namespace vek;
 using test::ecrit;
 using test::lit;
 
+Q_DECLARE_METATYPE(vek::IssueImpression)
+
 namespace {
 
 const QByteArray contenu = "{\\rtf1\\ansi\r\n\\par Chlo\xe9\r\n";
+
+// The two ways to print when the desktop has an RTF program, as the choice offers them.
+constexpr int par_vek = 0;
+constexpr int par_programme = 1;
 
 } // namespace
 
@@ -68,6 +75,8 @@ private slots:
         t().charge_textes_demo();
         t().g.chemin_bilan = m_dossier->path() + u"/_bilan/"_s;
         t().g.empreinte_maitre = empreinte_mot_de_passe(u"BAVUNT"_s);
+        // Unless a test says otherwise, the teacher prints with the RTF program.
+        t().dialogues.choisis = {par_programme};
         ecrit(journal(), contenu);
     }
 
@@ -205,30 +214,109 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
-    void without_an_rtf_program_the_log_is_kept_and_the_teacher_told_data()
+    void with_an_rtf_program_the_teacher_chooses_the_way()
+    {
+        t().dialogues.reponses = {Reponse::Oui};
+        t().dialogues.choisis = {par_vek};
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 1), Qt::LeftButton);
+        ok(d);
+        QCOMPARE(t().dialogues.choix_poses.size(), 1);
+        const auto& choix = t().dialogues.choix_poses[0];
+        QCOMPARE(choix.texte, t().ctx.libelle(750));
+        QCOMPARE(choix.titre, t().ctx.libelle(40));
+        QCOMPARE(choix.boutons, (QStringList{t().ctx.libelle(751), t().ctx.libelle(752)}));
+        QCOMPARE(t().imprimante.documents.size(), 1);
+        QVERIFY(t().bureau.lances.isEmpty());
+        QCOMPARE(lit(journal()), contenu);
+    }
+
+    void cancelling_the_choice_prints_and_deletes_nothing()
+    {
+        t().dialogues.reponses = {Reponse::Oui};
+        t().dialogues.choisis = {-1};
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 0), Qt::LeftButton);
+        ok(d);
+        QVERIFY(t().imprimante.documents.isEmpty());
+        QVERIFY(t().bureau.lances.isEmpty());
+        QCOMPARE(lit(journal()), contenu);
+        QVERIFY(!d.isVisible());
+    }
+
+    void without_an_rtf_program_the_print_dialog_is_the_way_data()
     {
         QTest::addColumn<int>("choix");
-        QTest::addRow("print, then delete") << 0;
-        QTest::addRow("print and keep") << 1;
+        QTest::addColumn<IssueImpression>("issue");
+        QTest::addColumn<bool>("efface");
+        QTest::addColumn<int>("message");
+        QTest::addRow("print, then delete") << 0 << IssueImpression::Imprime << true << 0;
+        QTest::addRow("print and keep") << 1 << IssueImpression::Imprime << false << 0;
+        QTest::addRow("dialog cancelled") << 0 << IssueImpression::Annule << false << 0;
+        QTest::addRow("printer refused") << 0 << IssueImpression::Echec << false << 753;
     }
-    void without_an_rtf_program_the_log_is_kept_and_the_teacher_told()
+    void without_an_rtf_program_the_print_dialog_is_the_way()
     {
         QFETCH(int, choix);
+        QFETCH(IssueImpression, issue);
+        QFETCH(bool, efface);
+        QFETCH(int, message);
         t().bureau.associe = false;
-        t().dialogues.reponses = {Reponse::Oui};
+        t().dialogues.choisis.clear();
+        t().dialogues.reponses = {Reponse::Oui, Reponse::Ok};
+        t().imprimante.issue = issue;
         BilanJr d(t().ctx);
         montre(d);
         QTest::mouseClick(option(d, choix), Qt::LeftButton);
         ok(d);
-        // The copy in the temporary folder is no keeping place: the system empties it.
-        QCOMPARE(lit(journal()), contenu);
-        QCOMPARE(t().dialogues.questions.size(), 2);
-        const auto& message = t().dialogues.questions[1];
-        QVERIFY(!t().ctx.libelle(messages::sans_programme_rtf).isEmpty());
-        QVERIFY(message.texte.startsWith(t().ctx.libelle(messages::sans_programme_rtf)));
-        QVERIFY(message.texte.contains(u"BILAN.RTF"_s));
-        QCOMPARE(message.icone, Icone::Erreur);
+        // No question of the way: there is only one.
+        QVERIFY(t().dialogues.choix_poses.isEmpty());
         QVERIFY(t().bureau.lances.isEmpty());
+        QCOMPARE(t().imprimante.documents.size(), 1);
+        QVERIFY(texte_imprime(t().imprimante.documents[0]).contains(u"Chloé"_s));
+        QCOMPARE(QFile::exists(journal()), !efface);
+        if (!efface)
+            QCOMPARE(lit(journal()), contenu);
+        if (message == 0) {
+            QCOMPARE(t().dialogues.questions.size(), 1); // the password's question alone
+        } else {
+            QCOMPARE(t().dialogues.questions.size(), 2);
+            QVERIFY(t().dialogues.questions[1].texte.startsWith(t().ctx.libelle(message)));
+            QVERIFY(t().dialogues.questions[1].texte.contains(u"BILAN.RTF"_s));
+        }
+    }
+
+    void entries_added_while_printing_wait_for_the_next_time()
+    {
+        t().dialogues.choisis = {par_vek};
+        t().dialogues.reponses = {Reponse::Oui};
+        const QByteArray nouvelle = "\\pard Lou\\par\r\n";
+        t().imprimante.pendant = [&] {
+            QVERIFY(ajoute_octets(journal(), nouvelle) == ErreurFichier::Aucune);
+        };
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 0), Qt::LeftButton);
+        ok(d);
+        QCOMPARE(t().dialogues.questions.size(), 1);
+        QCOMPARE(lit(journal()), *encode_lignes({prologue_rtf()}) + nouvelle);
+    }
+
+    void a_log_changed_otherwise_while_printing_is_kept_and_the_teacher_told()
+    {
+        t().dialogues.choisis = {par_vek};
+        t().dialogues.reponses = {Reponse::Oui};
+        const QByteArray autre = "{\\rtf1\\ansi\r\n\\par Lou\r\n";
+        t().imprimante.pendant = [&] { ecrit(journal(), autre); };
+        BilanJr d(t().ctx);
+        montre(d);
+        QTest::mouseClick(option(d, 0), Qt::LeftButton);
+        ok(d);
+        QCOMPARE(lit(journal()), autre);
+        QCOMPARE(t().dialogues.questions.size(), 2);
+        QVERIFY(t().dialogues.questions[1].texte.startsWith(t().ctx.libelle(755)));
     }
 
     void a_program_that_does_not_start_leaves_the_log()

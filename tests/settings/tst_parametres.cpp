@@ -4,6 +4,7 @@
 #include "foundation/dossier_personnel.h"
 #include "foundation/empreinte.h"
 #include "foundation/verrou_fichier.h"
+#include "impression/document_imprime.h"
 #include "settings/parametres.h"
 #include "signin/choix_elv.h"
 #include "support/accessibles.h"
@@ -782,10 +783,13 @@ private slots:
         QFile::remove(sortie);
 
         e.t.dialogues.reponses = {Reponse::Ok};
+        // Each time, the teacher prints with the RTF program.
+        e.t.dialogues.choisis = {1, 1, 1};
         e.clique(u"Btn_ImprimerSélection"_s);
         QCOMPARE(e.t.dialogues.questions.size(), 1);
         QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(317));
         QVERIFY(!QFile::exists(sortie));
+        QVERIFY(e.t.dialogues.choix_poses.isEmpty());
 
         e.clique(u"Btn_imprimer"_s);
         QCOMPARE(e.t.bureau.lances.size(), 1);
@@ -809,12 +813,37 @@ private slots:
         e.clique(u"Btn_imprimer"_s);
         QVERIFY(!QFile::exists(sortie));
         QCOMPARE(e.t.bureau.lances.size(), 2);
+        QCOMPARE(e.t.dialogues.choix_poses.size(), 2);
+        QVERIFY(e.t.imprimante.documents.isEmpty());
         QCOMPARE(e.t.dialogues.imprevus, 0);
     }
 
-    // A computer with no program for RTF documents: the click is not met with silence, the
-    // teacher learns that nothing was printed and where the document is.
-    void printing_without_a_program_for_rtf_documents_says_where_the_document_is()
+    void printed_lists_through_vek_say_what_the_rtf_document_says()
+    {
+        Ecole e;
+        e.ouvre();
+        e.t.dialogues.choisis = {0, 0};
+        e.clique(u"Btn_imprimer"_s);
+        QCOMPARE(e.t.dialogues.choix_poses.size(), 1);
+        QCOMPARE(e.t.imprimante.documents.size(), 1);
+        const QStringList liste = texte_imprime(e.t.imprimante.documents[0]).split(u'\n');
+        QCOMPARE(liste.size(), 6); // the title, then the five entries in the pool's order
+        QCOMPARE(liste[0], e.t.textes.libelle(800));
+        QCOMPARE(liste.mid(1), textes_de(e.source()));
+
+        choisit(e.source(), {u"ZOO.VEK"_s, u"ANIMAUX.VEK"_s});
+        e.clique(u"Btn_ImprimerSélection"_s);
+        QCOMPARE(e.t.imprimante.documents.size(), 2);
+        const QString choix = texte_imprime(e.t.imprimante.documents[1]);
+        QVERIFY(choix.contains(u"un|one"_s));
+        QVERIFY(choix.indexOf(u"ANIMAUX.VEK"_s) < choix.indexOf(u"ZOO.VEK"_s));
+        QVERIFY(e.t.bureau.lances.isEmpty());
+        QCOMPARE(e.t.dialogues.imprevus, 0);
+    }
+
+    // A computer with no program for RTF documents: the print dialog is the way, and a
+    // printer that refuses the document is reported.
+    void printing_without_a_program_for_rtf_documents_goes_to_the_print_dialog()
     {
         Ecole e;
         e.t.bureau.associe = false;
@@ -822,19 +851,66 @@ private slots:
         const QString sortie =
             m_temporaire.filePath(nom_dossier_personnel() + u"/VIRN_sortie.rtf"_s);
         QFile::remove(sortie);
-        e.t.dialogues.reponses = {Reponse::Ok, Reponse::Ok};
         e.clique(u"Btn_imprimer"_s);
-        QVERIFY(QFile::exists(sortie));
-        QCOMPARE(e.t.dialogues.questions.size(), 1);
-        QVERIFY(e.t.dialogues.questions[0].texte.startsWith(e.t.textes.libelle(981)));
-        QVERIFY(e.t.dialogues.questions[0].texte.endsWith(QDir::toNativeSeparators(sortie)));
+        QVERIFY(e.t.dialogues.choix_poses.isEmpty());
+        QVERIFY(e.t.dialogues.questions.isEmpty());
+        QCOMPARE(e.t.imprimante.documents.size(), 1);
+        QVERIFY(texte_imprime(e.t.imprimante.documents[0]).contains(u"ZOO.VEK"_s));
+        QVERIFY(!QFile::exists(sortie));
 
+        e.t.imprimante.issue = IssueImpression::Echec;
+        e.t.dialogues.reponses = {Reponse::Ok};
         choisit(e.source(), {u"ZOO.VEK"_s});
         e.clique(u"Btn_ImprimerSélection"_s);
-        QCOMPARE(e.t.dialogues.questions.size(), 2);
-        QVERIFY(e.t.dialogues.questions[1].texte.startsWith(e.t.textes.libelle(981)));
-        QVERIFY(lit(sortie).contains("ZOO.VEK"));
+        QCOMPARE(e.t.imprimante.documents.size(), 2);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(756));
         QCOMPARE(e.t.bureau.lances.size(), 0);
+        QCOMPARE(e.t.dialogues.imprevus, 0);
+    }
+
+    void worksheets_of_the_exercises_selected_in_either_list()
+    {
+        Ecole e;
+        e.ouvre();
+        choisit(e.source(), {u"MOTS.VEK"_s});
+        e.clique(u"btn_ajouter"_s);
+        choisit(e.source(), {u"ANIMAUX.VEK"_s});
+        choisit(e.retenus(), {u"MOTS.VEK"_s});
+        bool vu = false;
+        test::quand_modal([&](QWidget* w) {
+            vu = true;
+            QCOMPARE(w->objectName(), u"fiches"_s);
+            QTest::mouseClick(test::controle(w, u"btn_ok"_s), Qt::LeftButton);
+        });
+        e.clique(u"Btn_Fiches"_s);
+        QVERIFY(vu);
+        // The sheets, then their keys, both of the two exercises, upper list first.
+        QCOMPARE(e.t.imprimante.documents.size(), 2);
+        for (const DocumentImprime& d : std::as_const(e.t.imprimante.documents)) {
+            const QString texte = texte_imprime(d);
+            QVERIFY(texte.indexOf(u"Les animaux et leurs petits"_s) >= 0);
+            QVERIFY(texte.indexOf(u"Les animaux et leurs petits"_s) <
+                    texte.indexOf(u"Vocabulaire"_s));
+        }
+        QVERIFY(!e.t.imprimante.documents[0].titre.startsWith(e.t.textes.libelle(742)));
+        QVERIFY(e.t.imprimante.documents[1].titre.startsWith(e.t.textes.libelle(742)));
+        QCOMPARE(e.t.dialogues.imprevus, 0);
+    }
+
+    void worksheets_need_a_selected_exercise_and_a_confirmed_window()
+    {
+        Ecole e;
+        e.ouvre();
+        e.t.dialogues.reponses = {Reponse::Ok};
+        e.clique(u"Btn_Fiches"_s);
+        QCOMPARE(e.t.dialogues.questions.size(), 1);
+        QCOMPARE(e.t.dialogues.questions[0].texte, e.t.textes.libelle(769));
+
+        choisit(e.source(), {u"ZOO.VEK"_s});
+        test::quand_modal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        e.clique(u"Btn_Fiches"_s);
+        QVERIFY(e.t.imprimante.documents.isEmpty());
         QCOMPARE(e.t.dialogues.imprevus, 0);
     }
 

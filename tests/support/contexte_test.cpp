@@ -1,5 +1,8 @@
 #include "support/contexte_test.h"
 
+#include "impression/document_imprime.h"
+#include "impression/rendu.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vek::test {
@@ -39,6 +42,34 @@ QString DialoguesScript::fichier_a_ecrire(const QString&, const QString& propose
         return {};
     }
     return fichiers.takeFirst();
+}
+
+int DialoguesScript::choix(const QString& texte, const QString& titre, const QStringList& boutons)
+{
+    choix_poses.append({texte, titre, boutons});
+    if (choisis.isEmpty()) {
+        ++imprevus;
+        return -1;
+    }
+    return choisis.takeFirst();
+}
+
+IssueImpression ImprimanteScript::imprime(const DocumentImprime& document)
+{
+    documents.append(document);
+    if (pendant)
+        pendant();
+    const IssueImpression resultat = issues.isEmpty() ? issue : issues.takeFirst();
+    if (resultat == IssueImpression::Imprime && !pdf.isEmpty()) {
+        // Several documents in a row each get their own file: name.pdf, name-2.pdf...
+        QString cible = pdf;
+        if (!pdfs.isEmpty())
+            cible.insert(cible.size() - 4, u'-' + QString::number(pdfs.size() + 1));
+        if (ecrit_pdf(document, cible) != ErreurFichier::Aucune)
+            return IssueImpression::Echec;
+        pdfs.append(cible);
+    }
+    return resultat;
 }
 
 void ContexteTest::charge_textes_demo()

@@ -2,12 +2,14 @@
 
 #include "foundation/contexte.h"
 #include "foundation/generateur_hasard.h"
+#include "impression/document_imprime.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace vek::test {
 
@@ -31,15 +33,24 @@ public:
     QString saisie(const QString& question, int longueur_max, bool masque) override;
     QString fichier_a_ecrire(const QString& titre, const QString& propose,
                              const QString& filtre) override;
+    int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
+
+    struct Choix {
+        QString texte;
+        QString titre;
+        QStringList boutons;
+    };
 
     // Answers in order; a box with no answer left takes No, Cancel or OK and is counted.
     QList<Reponse> reponses;
     QStringList saisies;
+    QList<int> choisis; // the buttons chosen, by index; -1 for Cancel
     QList<Question> questions;
     QList<Demande> demandes;
     // Paths chosen in the save box, in order; none left is Cancel. Each box's offer is kept.
     QStringList fichiers;
     QStringList fichiers_proposes;
+    QList<Choix> choix_poses;
     int imprevus = 0;
 };
 
@@ -92,6 +103,21 @@ public:
     int amorces = 0;
 };
 
+// Takes every document it is asked to print; writes it to pdf when given, as a teacher who
+// chose a PDF file in the print dialog.
+class ImprimanteScript final : public Imprimante {
+public:
+    IssueImpression imprime(const DocumentImprime& document) override;
+
+    // The answers of the print dialog in order; issue once they are used up.
+    QList<IssueImpression> issues;
+    IssueImpression issue = IssueImpression::Imprime;
+    QString pdf;
+    QList<DocumentImprime> documents;
+    QStringList pdfs;              // each file written, in order
+    std::function<void()> pendant; // runs while the dialog is up
+};
+
 class EcranFixe final : public Ecran {
 public:
     QSizeF taille() const override { return taille_twips; }
@@ -108,7 +134,8 @@ struct ContexteTest {
     HorlogeFixe horloge;
     HasardScript hasard;
     EcranFixe ecran;
-    Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran};
+    ImprimanteScript imprimante;
+    Contexte ctx{g, textes, dialogues, son, bureau, horloge, hasard, ecran, imprimante};
 
     // The demo deployment's own text tables.
     void charge_textes_demo();

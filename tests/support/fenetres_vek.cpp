@@ -5,6 +5,7 @@
 #include "editor/ouvre.h"
 #include "exercise/aide.h"
 #include "exercise/exercice.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/demarrage.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
@@ -280,6 +281,24 @@ void vue_classe(const Verifie& verifie)
               }});
 }
 
+// What to print of chosen exercises, and the question of the way to print a document.
+void fiches(const Verifie& verifie)
+{
+    Ecole e;
+    FenetreFiches w(e.t.ctx, 4711, true);
+    parcourt(w, verifie, {[&] {
+                 if (auto* c = w.findChild<QCheckBox*>(u"Coche_fiche"_s))
+                     c->setChecked(false);
+                 if (auto* c = w.findChild<QCheckBox*>(u"Coche_corrige"_s))
+                     c->setChecked(false); // OK greyed
+             }});
+    ui::DialoguesQt dialogues(e.t.textes, e.t.ecran);
+    sur_modal(verifie, [&] {
+        dialogues.choix(e.t.textes.libelle(750), e.t.textes.libelle(40),
+                        {e.t.textes.libelle(751), e.t.textes.libelle(752)});
+    });
+}
+
 } // namespace
 
 QList<FenetreVek> fenetres_vek()
@@ -299,6 +318,7 @@ QList<FenetreVek> fenetres_vek()
         {u"editor, view mode"_s, consultation},
         {u"open and save-as dialogs"_s, dialogues_fichiers},
         {u"class overview"_s, vue_classe},
+        {u"worksheet window and the way to print"_s, fiches},
     };
 }
 

@@ -5,21 +5,23 @@
 #include "editor/ouvre.h"
 #include "exercise/aide.h"
 #include "exercise/exercice.h"
-#include "ui/boite_saisie.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/demarrage.h"
-#include "signin/splash.h"
 #include "results/bilan.h"
 #include "results/bilanjr.h"
 #include "results/classe_test.h"
 #include "results/vue_ensemble.h"
 #include "signin/ouvrir.h"
+#include "signin/splash.h"
 #include "support/modal.h"
 #include "support/octets.h"
+#include "ui/boite_saisie.h"
 #include "ui/controles.h"
 #include "ui/seams_qt.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
@@ -231,6 +233,35 @@ private slots:
         dialogues.message(nom, nom, Icone::Information, Boutons::Ok);
         QCOMPARE(texte, nom);
         QCOMPARE(balisee, QString());
+    }
+
+    void choices_and_the_worksheet_window_data() { noms(); }
+    void choices_and_the_worksheet_window()
+    {
+        QFETCH(QString, nom);
+        test::ContexteTest t;
+        for (int n : {760, 761, 762, 763, 764, 765})
+            t.textes.ajoute_ligne(QString::number(n) + u' ' + nom);
+        FenetreFiches fiches(t.ctx, 1000, true);
+        QCOMPARE(etiquette(&fiches, u"Etiqu_melange"_s)->text(), t.textes.libelle(764));
+        QCOMPARE(etiquette_balisee(&fiches), QString());
+
+        // A choice between buttons shows its text as it is, and answers with the button.
+        QString texte;
+        QString balisee = u"not shown"_s;
+        test::quand_modal([&](QWidget* boite) {
+            texte = etiquette(boite, u"qt_msgbox_label"_s)->text();
+            balisee = etiquette_balisee(boite);
+            for (auto* b : boite->findChildren<QPushButton*>())
+                if (b->text() == u"deux"_s)
+                    b->click();
+        });
+        ui::DialoguesQt dialogues(t.textes, t.ecran);
+        QCOMPARE(dialogues.choix(nom, nom, {u"un"_s, u"deux"_s}), 1);
+        QCOMPARE(texte, nom);
+        QCOMPARE(balisee, QString());
+        test::quand_modal([](QWidget* boite) { QTest::keyClick(boite, Qt::Key_Escape); });
+        QCOMPARE(dialogues.choix(nom, nom, {u"un"_s, u"deux"_s}), -1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "editor/editeur.h"
 #include "editor/enregistrer.h"
 #include "editor/ouvre.h"
+#include "exercise/fenetre_fiches.h"
 #include "foundation/demarrage.h"
 #include "results/classe_test.h"
 #include "results/vue_ensemble.h"
@@ -116,6 +117,19 @@ private slots:
         // The longest heading of the lines: a title of 45 characters and a long name.
         w.findChild<QTableView*>(u"grille_classe"_s)
             ->setCurrentIndex(w.findChild<QTableView*>(u"grille_classe"_s)->model()->index(0, 4));
+        QCOMPARE(texte_coupe(&w), QString());
+    }
+
+    void worksheet_window_data() { langues(); }
+    void worksheet_window()
+    {
+        QFETCH(QByteArray, reglage);
+        test::DeploiementTest d(true, true);
+        d.ecrit(u"ressourc/VEK.INI"_s, reglage);
+        test::ContexteTest t;
+        QVERIFY(demarre(t.g, t.textes, d.programme()) == EchecDemarrage::Aucun);
+        FenetreFiches w(t.ctx, 999999, true);
+        w.show();
         QCOMPARE(texte_coupe(&w), QString());
     }
 };
