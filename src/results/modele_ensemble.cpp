@@ -34,13 +34,7 @@ QColor ModeleEnsemble::couleur(Issue issue)
 
 QString ModeleEnsemble::symbole(Issue issue)
 {
-    switch (issue) {
-    case Issue::SansFaute: return u"\u2714"_s;  // heavy check mark
-    case Issue::AvecFautes: return u"\u26A0"_s; // warning sign
-    case Issue::Inacheve: return u"\u25D0"_s;   // half-filled circle
-    case Issue::Jamais: return u"\u25CB"_s;     // empty circle
-    }
-    return {};
+    return symbole_issue(issue);
 }
 
 QColor ModeleEnsemble::couleur_total()
@@ -70,18 +64,7 @@ Qt::ItemFlags ModeleEnsemble::flags(const QModelIndex& index) const
 
 QString ModeleEnsemble::texte_case(int eleve, int exercice) const
 {
-    const CaseVue& c = m_vue.case_vue(eleve, exercice);
-    const Essai* d = m_vue.dernier(eleve, exercice);
-    if (!d)
-        return symbole(Issue::Jamais);
-    const Comptes& n = d->comptes;
-    QString premiere =
-        symbole(c.issue) + u' ' + QString::number(n.liens) + u'/' + QString::number(n.items);
-    if (c.nombre() > 1)
-        premiere += u"  \u00D7"_s + QString::number(c.nombre());
-    return premiere + u'\n' +
-           m_textes.libelle(textes_vue::case_chiffres)
-               .arg(QString::number(n.faux), QString::number(n.aides), QString::number(n.secondes));
+    return case_abregee(m_vue, eleve, exercice, m_textes, u"\n"_s);
 }
 
 QString ModeleEnsemble::texte_total(int rang, int colonne) const

@@ -19,6 +19,34 @@ QString texte_issue(Issue issue, const TableLibelles& textes)
     return textes.libelle(textes_vue::issue_sans_faute + int(issue));
 }
 
+QString symbole_issue(Issue issue)
+{
+    switch (issue) {
+    case Issue::SansFaute: return u"\u2714"_s;  // heavy check mark
+    case Issue::AvecFautes: return u"\u26A0"_s; // warning sign
+    case Issue::Inacheve: return u"\u25D0"_s;   // half-filled circle
+    case Issue::Jamais: return u"\u25CB"_s;     // empty circle
+    }
+    return {};
+}
+
+QString case_abregee(const VueClasse& vue, int eleve, int exercice, const TableLibelles& textes,
+                     const QString& entre)
+{
+    const CaseVue& c = vue.case_vue(eleve, exercice);
+    const Essai* d = vue.dernier(eleve, exercice);
+    if (!d)
+        return symbole_issue(Issue::Jamais);
+    const Comptes& n = d->comptes;
+    QString premiere =
+        symbole_issue(c.issue) + u' ' + QString::number(n.liens) + u'/' + QString::number(n.items);
+    if (c.nombre() > 1)
+        premiere += u"  \u00D7"_s + QString::number(c.nombre());
+    return premiere + entre +
+           textes.libelle(textes_vue::case_chiffres)
+               .arg(QString::number(n.faux), QString::number(n.aides), QString::number(n.secondes));
+}
+
 QString titre_vue(const ExerciceVue& e)
 {
     return e.titre.isEmpty() ? u"\u2014"_s : e.titre;
@@ -43,7 +71,7 @@ QString resume_case(const VueClasse& vue, int eleve, int exercice, const TableLi
 }
 
 TableauVue tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
-                       QChar decimale)
+                       QChar decimale, Cellules cellules)
 {
     TableauVue t;
     t.titre = textes.libelle(textes_vue::titre) + u" : "_s + nom_classe;
@@ -57,7 +85,8 @@ TableauVue tableau_vue(const VueClasse& vue, const TableLibelles& textes, const 
     for (int r = 0; r < vue.eleves().size(); ++r) {
         QStringList rang{nom_vue(vue.eleves()[r], textes)};
         for (int k = 0; k < colonnes; ++k)
-            rang.append(resume_case(vue, r, k, textes));
+            rang.append(cellules == Cellules::EnMots ? resume_case(vue, r, k, textes)
+                                                     : case_abregee(vue, r, k, textes, u"  "_s));
         const TotalEleve total = vue.total_eleve(r);
         rang << QString::number(total.faits) << QString::number(total.essayes);
         t.rangs.append(rang);
@@ -103,6 +132,49 @@ TableauVue tableau_lignes(const VueClasse& vue, const TableLibelles& textes,
         }
     }
     return t;
+}
+
+DocumentImprime document_vue(const TableauVue& tableau, const TableLibelles& textes, int par_table)
+{
+    DocumentImprime d;
+    d.titre = tableau.titre;
+    d.page = textes.libelle(textes_vue::mot_page);
+    d.paysage = true; // a grid is wider than tall
+    d.blocs.append(bloc_paragraphe(tableau.titre, {{}, Famille::SansEmpattement, 14, true}));
+    const StyleTexte petit{{}, Famille::SansEmpattement, 9};
+    QList<Morceau> legende;
+    for (int i = 0; i < nombre_issues; ++i)
+        legende.append(
+            {symbole_issue(Issue(i)) + u' ' + texte_issue(Issue(i), textes) + u"     "_s, petit});
+    d.blocs.append(bloc_paragraphe(legende, Alignement::Gauche, 120));
+    d.blocs.append(bloc_paragraphe(textes.libelle(textes_vue::abreviations), petit));
+
+    // Columns: the pupil, the exercises, then the pupils' two totals.
+    const qsizetype exercices = std::max<qsizetype>(0, tableau.entetes.size() - 3);
+    par_table = std::max(1, par_table);
+    for (qsizetype debut = 0; debut == 0 || debut < exercices; debut += par_table) {
+        const qsizetype fin = std::min(exercices, debut + par_table);
+        QList<qsizetype> prises{0};
+        for (qsizetype k = debut; k < fin; ++k)
+            prises.append(1 + k);
+        if (fin == exercices)
+            prises << exercices + 1 << exercices + 2;
+        Tableau t;
+        t.style = petit;
+        for (qsizetype k : prises) {
+            t.entetes.append(tableau.entetes.value(k));
+            t.alignements.append(k == 0 ? Alignement::Gauche : Alignement::Centre);
+        }
+        for (const QStringList& rang : tableau.rangs) {
+            QStringList cellules;
+            for (qsizetype k : prises)
+                cellules.append(rang.value(k));
+            t.rangees.append(cellules);
+        }
+        d.blocs.append(bloc_paragraphe(QString(), petit)); // a line between the tables
+        d.blocs.append(bloc_tableau(t));
+    }
+    return d;
 }
 
 QString avertissements_vue(const VueClasse& vue, const TableLibelles& textes)

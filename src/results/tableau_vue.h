@@ -1,5 +1,6 @@
 #pragma once
 
+#include "impression/document_imprime.h"
 #include "results/csv.h"
 #include "results/vue_classe.h"
 
@@ -23,6 +24,13 @@ struct TableauVue {
 QString nom_vue(const EleveVue& e, const TableLibelles& textes);
 // The text of a kind of cell (texts 703 to 706).
 QString texte_issue(Issue issue, const TableLibelles& textes);
+// The symbol of a kind of cell, which says it without its colour: ✔ ⚠ ◐ ○.
+QString symbole_issue(Issue issue);
+// A cell as the grid shows it: the symbol, links found out of the items and the tries
+// ("✔ 12/12  ×2"), then after `entre` the last try's wrong links, help views and seconds
+// (text 734); the symbol alone for a cell never tried.
+QString case_abregee(const VueClasse& vue, int eleve, int exercice, const TableLibelles& textes,
+                     const QString& entre);
 // Text 707: the kind of a try, the number of tries and the last one's counts.
 QString resume_essai(const QString& issue, int essais, const Comptes& n,
                      const TableLibelles& textes);
@@ -32,11 +40,22 @@ QString resume_case(const VueClasse& vue, int eleve, int exercice, const TableLi
 // The heading of a column: its title, or a dash for a title left empty.
 QString titre_vue(const ExerciceVue& e);
 
+// How the overview's cells are written: in words (CSV files), or as the grid shows them
+// (paper).
+enum class Cellules { EnMots, Abregees };
+
 // The overview: a row per pupil (name, a cell per exercise, exercises done and tried), then
 // the class's rows (wrong links per try, pupils who did each exercise). Numbers are written
 // with the language's decimal mark.
 TableauVue tableau_vue(const VueClasse& vue, const TableLibelles& textes, const QString& nom_classe,
-                       QChar decimale);
+                       QChar decimale, Cellules cellules = Cellules::EnMots);
+
+// The overview on paper, landscape: its title, the legend, then the grid cut into tables of
+// at most `par_table` exercises side by side, each with the pupils' names again; the pupils'
+// totals close the last one. Pages are numbered with text 964.
+inline constexpr int exercices_par_table = 8;
+DocumentImprime document_vue(const TableauVue& tableau, const TableLibelles& textes,
+                             int par_table = exercices_par_table);
 
 // Every readable results line of the class, one row each: pupil, cell, date (ISO 8601),
 // exercise and the five counts as numbers; pupils in the overview's order, lines in file

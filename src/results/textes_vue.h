@@ -42,7 +42,10 @@ inline constexpr int classe_absente = 737;
 inline constexpr int nom_grille = 738; // what a screen reader says for the grid
 inline constexpr int exercices_essayes = 739;
 
-inline constexpr int date = 850;       // the score bar's heading, "Date"
-inline constexpr int case_libre = 962; // "Free cell", and its number
+inline constexpr int imprimer = 13;            // "Imprimer"
+inline constexpr int impression_refusee = 756; // the printer or the PDF file refused
+inline constexpr int date = 850;               // the score bar's heading, "Date"
+inline constexpr int case_libre = 962;         // "Free cell", and its number
+inline constexpr int mot_page = 964;           // "Page", before the page numbers
 
 } // namespace vek::textes_vue

@@ -259,12 +259,12 @@ VueEnsemble::VueEnsemble(Contexte& ctx, QWidget* parent)
                         droite(3000), 5900);
     m_exporter_lignes = bouton(m_support, u"btn_exporter_lignes"_s,
                                ctx.libelle(textes_vue::exporter_lignes), droite(3000), 6320);
-    // Printing the overview goes through vek's own print layer, once it is there;
-    // contenu_imprimable() is what it prints.
-    m_imprimer = bouton(m_support, u"btn_imprimer"_s, ctx.libelle(13), droite(3000), 6740);
-    m_imprimer->hide();
+    m_imprimer =
+        bouton(m_support, u"btn_imprimer"_s, ctx.libelle(textes_vue::imprimer), droite(3000), 6740);
+    m_imprimer->setAccessibleDescription(ctx.libelle(textes_vue::conseil_imprimer));
     connect(m_exporter, &QPushButton::clicked, this, [this] { exporte(false); });
     connect(m_exporter_lignes, &QPushButton::clicked, this, [this] { exporte(true); });
+    connect(m_imprimer, &QPushButton::clicked, this, &VueEnsemble::imprime);
 
     m_conseil = ui::etiquette(m_support, u"Etiqu_conseil"_s, droite(3000), 7160, 2880, 600);
     m_conseil->setWordWrap(true);
@@ -316,10 +316,20 @@ QString VueEnsemble::avertissements() const
     return avertissements_vue(m_vue, m_ctx.textes);
 }
 
-TableauVue VueEnsemble::contenu_imprimable() const
+DocumentImprime VueEnsemble::contenu_imprimable() const
 {
-    return tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe,
-                       format_csv(m_ctx.g.langue).decimale);
+    return document_vue(tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe,
+                                    format_csv(m_ctx.g.langue).decimale, Cellules::Abregees),
+                        m_ctx.textes);
+}
+
+void VueEnsemble::imprime()
+{
+    // The print dialog: any printer of the desktop, or a PDF file. Nothing to keep or delete
+    // afterwards, so only a refusal is said.
+    if (m_ctx.imprimante.imprime(contenu_imprimable()) == IssueImpression::Echec)
+        m_ctx.dialogues.message(m_ctx.libelle(textes_vue::impression_refusee),
+                                m_ctx.libelle(textes_vue::titre), Icone::Erreur, Boutons::Ok);
 }
 
 void VueEnsemble::showEvent(QShowEvent* e)
@@ -401,7 +411,8 @@ void VueEnsemble::exporte(bool lignes)
         return;
     const FormatCsv format = format_csv(m_ctx.g.langue);
     const TableauVue tableau =
-        lignes ? tableau_lignes(m_vue, m_ctx.textes, m_ctx.g.nom_classe) : contenu_imprimable();
+        lignes ? tableau_lignes(m_vue, m_ctx.textes, m_ctx.g.nom_classe)
+               : tableau_vue(m_vue, m_ctx.textes, m_ctx.g.nom_classe, format.decimale);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ErreurFichier erreur = ecrit_tableau_csv(tableau, format, chemin);
     QApplication::restoreOverrideCursor();

@@ -37,8 +37,8 @@ public:
     const VueClasse& vue() const { return m_vue; }
     // What could not be read, for the one who opens the screen; "" when all was read.
     QString avertissements() const;
-    // The overview as plain texts: what a printer renders.
-    TableauVue contenu_imprimable() const;
+    // The overview as the print dialog gets it.
+    DocumentImprime contenu_imprimable() const;
 
     QWidget* support_vue() const { return m_support; }
     ui::TitreOmbre* support_titre() const { return m_titre; }
@@ -51,6 +51,7 @@ private:
     void montre_case(const QModelIndex& index);
     void va_aux_lignes(const QModelIndex& index);
     void exporte(bool lignes);
+    void imprime();
     QString chemin_propose(int texte) const;
     bool touche(QKeyEvent* e);
 

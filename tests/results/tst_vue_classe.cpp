@@ -247,6 +247,45 @@ private slots:
                                          u"Les fruits"_s, u"Zèbres"_s}));
     }
 
+    // On paper the grid is cut into tables of a few exercises, each with the pupils' names,
+    // the pupils' totals closing the last.
+    void the_overview_on_paper()
+    {
+        test::ClasseTest c;
+        test::ContexteTest t;
+        c.demarre(t);
+        const VueClasse v = VueClasse::lit(source_vue(t.g, t.textes, 0, 2026));
+        const TableauVue tab = tableau_vue(v, t.textes, u"CM1"_s, u',', Cellules::Abregees);
+        QCOMPARE(tab.rangs[0][1], u"\u2714 5/5  \u00D72  F 0  A 0  60 s"_s);
+        const DocumentImprime d = document_vue(tab, t.textes, 4);
+        QVERIFY(d.paysage);
+        QCOMPARE(d.page, t.textes.libelle(964));
+        QList<Tableau> tables;
+        for (const Bloc& b : d.blocs)
+            if (b.genre == Bloc::Genre::Tableau)
+                tables.append(b.tableau);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables[0].entetes, (QStringList{u"Élève"_s, u"Les animaux"_s, u"Les fruits"_s,
+                                                 u"Les couleurs"_s, u"Abeilles"_s}));
+        QCOMPARE(tables[1].entetes, (QStringList{u"Élève"_s, u"Écureuils"_s, u"Zèbres"_s,
+                                                 u"Exercices faits"_s, u"Exercices essayés"_s}));
+        for (const Tableau& table : tables) {
+            QCOMPARE(table.rangees.size(), 4 + 2);
+            QCOMPARE(table.rangees[0][0], u"Léa"_s);
+            QCOMPARE(table.rangees[5][0], u"Élèves qui l'ont fait"_s);
+        }
+        QCOMPARE(tables[1].rangees[0].mid(3), (QStringList{u"2"_s, u"3"_s}));
+        QVERIFY(texte_imprime(d).startsWith(u"Vue de la classe : CM1"_s));
+        // A class without any exercise still has its table of pupils.
+        const DocumentImprime vide = document_vue(
+            tableau_vue(VueClasse::depuis({{u"Léa"_s}, {}, {}, 2026}), t.textes, u"CM1"_s, u','),
+            t.textes);
+        int n = 0;
+        for (const Bloc& b : vide.blocs)
+            n += b.genre == Bloc::Genre::Tableau ? 1 : 0;
+        QCOMPARE(n, 1);
+    }
+
     void the_table_in_words_with_its_totals()
     {
         test::ClasseTest c;

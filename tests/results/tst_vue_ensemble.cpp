@@ -8,6 +8,7 @@
 #include "support/contraste.h"
 #include "support/modal.h"
 #include "support/octets.h"
+#include "support/pdf_test.h"
 #include "ui/echelle.h"
 #include "ui/etiquette_bouton.h"
 #include "ui/titre_ombre.h"
@@ -250,8 +251,8 @@ private slots:
                      (tout ? u"Résultats - CM1 - 2009-03-25.csv"_s
                            : u"Vue de la classe - CM1 - 2009-03-25.csv"_s)),
                  qPrintable(t().dialogues.fichiers_proposes[0]));
-        const TableauVue tab =
-            tout ? tableau_lignes(m_e->vue(), t().textes, u"CM1"_s) : m_e->contenu_imprimable();
+        const TableauVue tab = tout ? tableau_lignes(m_e->vue(), t().textes, u"CM1"_s)
+                                    : tableau_vue(m_e->vue(), t().textes, u"CM1"_s, u',');
         const QString reference = dossier.filePath(u"reference.csv"_s);
         QCOMPARE(ecrit_tableau_csv(tab, format_csv(QString()), reference), ErreurFichier::Aucune);
         QCOMPARE(test::lit(chemin), test::lit(reference));
@@ -264,6 +265,38 @@ private slots:
         // The next export offers the same folder.
         QTest::mouseClick(trouve(bouton), Qt::LeftButton);
         QVERIFY(t().dialogues.fichiers_proposes[1].startsWith(dossier.path() + u'/'));
+    }
+
+    // The overview printed through vek's own print dialog, here to a PDF file.
+    void printing_makes_the_grid_on_paper()
+    {
+        ouvre();
+        QTemporaryDir dossier;
+        t().imprimante.pdf = dossier.filePath(u"vue.pdf"_s);
+        QTest::mouseClick(trouve(u"btn_imprimer"_s), Qt::LeftButton);
+        QCOMPARE(t().imprimante.documents.size(), 1);
+        QVERIFY(t().imprimante.documents[0].paysage);
+        QCOMPARE(t().dialogues.questions.size(), 0);
+        const auto texte = test::texte_pdf(t().imprimante.pdf);
+        if (!texte)
+            QSKIP(test::pdftotext_absent);
+        const QString mots = texte->simplified();
+        QVERIFY2(test::dans_l_ordre(
+                     mots, {u"Vue de la classe : CM1"_s, u"\u2714 Tout relié, sans faute ni aide"_s,
+                            u"\u25CB Jamais essayé"_s, u"F : liens faux"_s, u"Élève"_s, u"Léa"_s,
+                            u"\u2714 5/5 \u00D72"_s, u"Hugo"_s, u"Zoé"_s, u"Case libre 3"_s,
+                            u"Liens faux par essai"_s, u"0,7"_s, u"Page 1 / 1"_s}),
+                 qPrintable(mots));
+
+        // A printer that refuses the document: said.
+        t().imprimante.issue = IssueImpression::Echec;
+        QTest::mouseClick(trouve(u"btn_imprimer"_s), Qt::LeftButton);
+        QCOMPARE(t().dialogues.questions.size(), 1);
+        QCOMPARE(t().dialogues.questions[0].texte, t().textes.libelle(756));
+        // Cancelled: nothing is said.
+        t().imprimante.issue = IssueImpression::Annule;
+        QTest::mouseClick(trouve(u"btn_imprimer"_s), Qt::LeftButton);
+        QCOMPARE(t().dialogues.questions.size(), 1);
     }
 
     void an_export_cancelled_or_refused_writes_nothing_and_says_why()
