@@ -328,8 +328,8 @@ VEK = [
     (733, "Secondes"),
     (734, "F %1  A %2  %3 s"),
     (735, "F : liens faux    A : aides    ×2 : deux essais"),
-    (736, "Usage : vek --export-resultats NN FICHIER.csv (NN : numéro de la classe, "
-          "de 00 à 99)"),
+    (736, "Utilisation : vek --export-resultats NN FICHIER.csv, ou vek --pdf-vue NN FICHIER.pdf "
+          "(NN : numéro de la classe, de 00 à 99)"),
     (737, "Cette classe n'existe pas :"),
     (738, "Résultats de la classe : un élève par ligne, un exercice par colonne"),
     (739, "Exercices essayés"),
@@ -735,7 +735,8 @@ EN = {
     733: "Seconds",
     734: "W %1  H %2  %3 s",
     735: "W: wrong links    H: help views    ×2: two tries",
-    736: "Usage: vek --export-resultats NN FILE.csv (NN: class number, 00 to 99)",
+    736: "Usage: vek --export-resultats NN FILE.csv, or vek --pdf-vue NN FILE.pdf (NN: class "
+         "number, 00 to 99)",
     737: "There is no such class:",
     738: "Class results: one pupil per row, one exercise per column",
     739: "Exercises tried",

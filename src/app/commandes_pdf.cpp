@@ -8,9 +8,14 @@
 #include "foundation/table_libelles.h"
 #include "impression/rendu.h"
 #include "results/journal.h"
+#include "results/tableau_vue.h"
+#include "results/textes_vue.h"
+#include "signin/classes.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstring>
@@ -118,12 +123,38 @@ int fiche(const QStringList& arguments, const TableLibelles& textes)
     return statut;
 }
 
+// The class overview of class NN, as its screen prints it.
+int pdf_vue(const QStringList& arguments, const Globales& g, const TableLibelles& textes)
+{
+    static const QRegularExpression numero(u"^\\d{1,2}$"_s);
+    if (arguments.size() != 4 || !numero.match(arguments[2]).hasMatch()) {
+        dit(textes.libelle(textes_vue::usage_commande));
+        return 2;
+    }
+    const int classe = arguments[2].toInt();
+    const VueClasse vue =
+        VueClasse::lit(source_vue(g, textes, classe, QDate::currentDate().year()));
+    if (!vue.classe_trouvee()) {
+        dit(textes.libelle(textes_vue::classe_absente) + u' ' + deux_chiffres(classe));
+        return 1;
+    }
+    // Files or lines that could not be read are left out of the grid: said, not fatal.
+    if (const QString avis = avertissements_vue(vue, textes); !avis.isEmpty())
+        dit(QString(avis).replace(u"\r\n"_s, u"\n"_s));
+    const QString nom = lit_parametres_classe(g.chemin_groupes, classe, textes).nom;
+    return ecrit(document_vue(tableau_vue(vue, textes, nom, format_csv(g.langue).decimale,
+                                          Cellules::Abregees),
+                              textes),
+                 arguments[3], textes);
+}
+
 } // namespace
 
 bool commande_pdf(int argc, char** argv)
 {
     return argc >= 2 &&
-           (std::strcmp(argv[1], "--pdf-journal") == 0 || std::strcmp(argv[1], "--fiche") == 0);
+           (std::strcmp(argv[1], "--pdf-journal") == 0 || std::strcmp(argv[1], "--fiche") == 0 ||
+            std::strcmp(argv[1], "--pdf-vue") == 0);
 }
 
 int execute_commande_pdf(const QStringList& arguments, const QString& dossier_programme)
@@ -143,6 +174,8 @@ int execute_commande_pdf(const QStringList& arguments, const QString& dossier_pr
         dit(textes.libelle(585));
         return 1;
     }
+    if (arguments.value(1) == u"--pdf-vue"_s)
+        return pdf_vue(arguments, g, textes);
     return pdf_journal(arguments, g, textes);
 }
 

@@ -6,6 +6,7 @@
 // The printed documents made as PDF files from the command line, without a window:
 //   vek --pdf-journal FICHIER.pdf
 //   vek --fiche FICHIER.VEK SORTIE.pdf [--corrige] [--aide] [--graine N]
+//   vek --pdf-vue NN FICHIER.pdf (the overview of class NN)
 namespace vek {
 
 // Whether the arguments (the program's name first) ask for one of these.

@@ -3,6 +3,7 @@
 #include "results/commande_export.h"
 #include "results/tableau_vue.h"
 #include "support/octets.h"
+#include "support/pdf_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,43 @@ private slots:
         const auto refuse = lance({u"00"_s, u"absent/classe.csv"_s});
         QCOMPARE(refuse->exitCode(), int(SortieCommande::NonEcrit));
         QVERIFY(refuse->readAllStandardError().startsWith("vek: "));
+    }
+
+    // The overview as a PDF, as its screen prints it: "vek --pdf-vue NN FICHIER.pdf".
+    void the_program_makes_the_overview_as_a_pdf()
+    {
+        test::ClasseTest c;
+        const QString programme = c.d.chemin(u"vek"_s);
+        QVERIFY(QFile::copy(QStringLiteral(VEK_PROGRAMME), programme));
+        QTemporaryDir sortie;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& v : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            env.remove(v);
+        const auto lance = [&](const QStringList& arguments) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->setWorkingDirectory(sortie.path());
+            p->start(programme, QStringList{u"--pdf-vue"_s} + arguments);
+            if (!p->waitForFinished(60000))
+                qFatal("vek --pdf-vue did not end");
+            return p;
+        };
+        const auto faite = lance({u"00"_s, u"vue.pdf"_s});
+        QCOMPARE(faite->exitCode(), 0);
+        // The damaged lines are named; the PDF is made all the same.
+        QVERIFY(QString::fromUtf8(faite->readAllStandardError()).contains(u"EXO_0000.DAT"_s));
+        QCOMPARE(lance({u"07"_s, u"autre.pdf"_s})->exitCode(), 1);
+        QVERIFY(!QFile::exists(sortie.filePath(u"autre.pdf"_s)));
+        const auto usage = lance({u"vue.pdf"_s});
+        QCOMPARE(usage->exitCode(), 2);
+        QVERIFY(QString::fromUtf8(usage->readAllStandardError()).contains(u"--pdf-vue NN"_s));
+        const auto texte = test::texte_pdf(sortie.filePath(u"vue.pdf"_s));
+        if (!texte)
+            QSKIP(test::pdftotext_absent);
+        QVERIFY2(test::dans_l_ordre(texte->simplified(),
+                                    {u"Vue de la classe : CM1"_s, u"Léa"_s, u"Hugo"_s, u"Zoé"_s,
+                                     u"Case libre 3"_s, u"Liens faux par essai"_s}),
+                 qPrintable(*texte));
     }
 };
 
